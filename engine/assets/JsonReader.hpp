@@ -1,0 +1,103 @@
+#pragma once
+// Strict reading of JSON data assets. A reader points at one node of a document
+// and knows its file and JSON path, so every error names both:
+//   "assets/data/SO_BlockData.json: /blockData/2/hp: expected an integer, got a string"
+// Errors throw AssetError; keys that nothing read are reported as warnings once
+// the whole asset has been read (see Assets::Load).
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Color.hpp"
+#include "engine/math/Vector.hpp"
+
+namespace engine {
+
+class AssetError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class JsonReader {
+ public:
+  // Shared by every reader of one document: which paths were read.
+  struct Context {
+    std::string file;
+    std::set<std::string> visited;
+  };
+
+  JsonReader(const nlohmann::json& node, std::shared_ptr<Context> context, std::string path);
+
+  const std::string& Path() const { return path_; }
+  const std::string& File() const { return context_->file; }
+  const nlohmann::json& Node() const { return *node_; }
+  bool Has(std::string_view key) const;
+
+  template <class T>
+  T Required(std::string_view key) const {
+    return Convert<T>(Field(key, true));
+  }
+  template <class T>
+  T Optional(std::string_view key, T fallback) const {
+    if (!Has(key)) return fallback;
+    return Convert<T>(Field(key, false));
+  }
+  // A required enum given by name: `names` lists the accepted spellings in value order.
+  int RequiredEnum(std::string_view key, const std::vector<std::string_view>& names) const;
+
+  JsonReader Object(std::string_view key) const;
+  // Calls `read` for each element of the required array `key`.
+  void ForEach(std::string_view key, const std::function<void(const JsonReader&)>& read) const;
+  template <class T>
+  std::vector<T> Array(std::string_view key, const std::function<T(const JsonReader&)>& read) const {
+    std::vector<T> out;
+    ForEach(key, [&](const JsonReader& r) { out.push_back(read(r)); });
+    return out;
+  }
+
+  // This node converted as a value (for arrays of numbers or strings).
+  template <class T>
+  T As() const {
+    return Convert<T>(*this);
+  }
+
+  [[noreturn]] void Fail(std::string_view what) const;
+
+  // Keys of the document that no reader asked for, as JSON paths.
+  static std::vector<std::string> Unread(const nlohmann::json& root, const Context& context);
+
+ private:
+  JsonReader Field(std::string_view key, bool required) const;
+  void RequireObject() const;
+
+  template <class T>
+  static T Convert(const JsonReader& r);
+
+  const nlohmann::json* node_;
+  std::shared_ptr<Context> context_;
+  std::string path_;
+};
+
+template <>
+int JsonReader::Convert<int>(const JsonReader& r);
+template <>
+float JsonReader::Convert<float>(const JsonReader& r);
+template <>
+bool JsonReader::Convert<bool>(const JsonReader& r);
+template <>
+std::string JsonReader::Convert<std::string>(const JsonReader& r);
+template <>
+Vector2 JsonReader::Convert<Vector2>(const JsonReader& r);
+template <>
+Vector3 JsonReader::Convert<Vector3>(const JsonReader& r);
+template <>
+Color JsonReader::Convert<Color>(const JsonReader& r);
+
+}  // namespace engine

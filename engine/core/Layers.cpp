@@ -1,0 +1,51 @@
+#include "engine/core/Layers.hpp"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+std::array<std::string, Layers::kCount>& Names() {
+  static std::array<std::string, Layers::kCount> names = [] {
+    std::array<std::string, Layers::kCount> n;
+    n[0] = "Default";
+    n[1] = "TransparentFX";
+    n[2] = "Ignore Raycast";
+    n[4] = "Water";
+    n[5] = "UI";
+    return n;
+  }();
+  return names;
+}
+
+}  // namespace
+
+int Layers::NameToLayer(std::string_view name) {
+  if (name.empty()) return -1;
+  for (int i = 0; i < kCount; ++i) {
+    if (Names()[static_cast<std::size_t>(i)] == name) return i;
+  }
+  return -1;
+}
+
+const std::string& Layers::LayerToName(int layer) {
+  static const std::string none;
+  if (layer < 0 || layer >= kCount) return none;
+  return Names()[static_cast<std::size_t>(layer)];
+}
+
+void Layers::SetName(int layer, std::string name) {
+  if (layer < 0 || layer >= kCount) return;
+  Names()[static_cast<std::size_t>(layer)] = std::move(name);
+}
+
+LayerMask Layers::GetMask(std::initializer_list<std::string_view> names) {
+  LayerMask mask = 0;
+  for (std::string_view n : names) {
+    const int layer = NameToLayer(n);
+    if (layer >= 0) mask |= 1u << layer;
+  }
+  return mask;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// Position, rotation and scale of a scene object, and its place in the hierarchy.
+// Local values are stored; world values are derived by walking up the parents.
+#include <vector>
+
+#include "engine/math/Matrix4x4.hpp"
+#include "engine/math/Quaternion.hpp"
+#include "engine/math/Vector.hpp"
+
+namespace engine {
+
+class SceneObject;
+
+enum class Space { World, Self };
+
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  SceneObject& GetSceneObject() const { return *owner_; }
+
+  // Local values, relative to the parent.
+  const Vector3& LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  const Quaternion& LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quaternion& r) { localRotation_ = glm::normalize(r); }
+  Vector3 LocalEulerAngles() const { return ToEuler(localRotation_); }
+  void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Euler(degrees); }
+  const Vector3& LocalScale() const { return localScale_; }
+  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+
+  // World values.
+  Vector3 Position() const;
+  void SetPosition(const Vector3& p);
+  Quaternion Rotation() const;
+  void SetRotation(const Quaternion& r);
+  Vector3 EulerAngles() const { return ToEuler(Rotation()); }
+  void SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
+  // Product of the scales up the hierarchy (exact without skew).
+  Vector3 LossyScale() const;
+
+  Vector3 Forward() const { return Rotation() * vec3::forward; }
+  Vector3 Right() const { return Rotation() * vec3::right; }
+  Vector3 Up() const { return Rotation() * vec3::up; }
+
+  Matrix4x4 LocalMatrix() const { return TRS(localPosition_, localRotation_, localScale_); }
+  Matrix4x4 LocalToWorldMatrix() const;
+  Matrix4x4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+  Vector3 TransformPoint(const Vector3& p) const { return MultiplyPoint(LocalToWorldMatrix(), p); }
+  Vector3 InverseTransformPoint(const Vector3& p) const {
+    return MultiplyPoint(WorldToLocalMatrix(), p);
+  }
+  Vector3 TransformDirection(const Vector3& d) const { return Rotation() * d; }
+
+  void Translate(const Vector3& delta, Space relativeTo = Space::Self);
+  void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+  void LookAt(const Vector3& worldTarget, const Vector3& worldUp = vec3::up);
+  void LookAt(const Transform& target, const Vector3& worldUp = vec3::up) {
+    LookAt(target.Position(), worldUp);
+  }
+
+  // Hierarchy. With worldPositionStays the world pose is kept across the change.
+  Transform* Parent() const { return parent_; }
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform& Root();
+  int ChildCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const { return children_[static_cast<std::size_t>(index)]; }
+  const std::vector<Transform*>& Children() const { return children_; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling() { SetSiblingIndex(-1); }
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  bool IsChildOf(const Transform& other) const;
+
+ private:
+  friend class World;
+  void DetachFromParent();
+
+  SceneObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_{0.0f};
+  Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  Vector3 localScale_{1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#pragma once
+// The world: every scene object, the frame loop and the per-frame state (time,
+// input, randomness, screen). One world is current at a time; the static
+// accessors (Time, Input, Random, Scenes, ...) read the current one.
+//
+// One frame, Step(dt):
+//   1. input for the frame; time advances
+//   2. Start of components first enabled since the last frame
+//   3. Update of every component, then the Update point (async, normal tweens)
+//   4. LateUpdate of every component, then the LateUpdate point (late tweens),
+//      then the PostLateUpdate point
+//   5. deferred destroys, then a requested scene load
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/FrameLoop.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
+
+namespace engine {
+
+// Base of the engine services a world owns (tween manager, async scheduler,
+// physics scene, ...). Created on first use, destroyed with the world after
+// every object is gone.
+class WorldService {
+ public:
+  virtual ~WorldService() = default;
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static World* CurrentOrNull();
+  void MakeCurrent();
+
+  // --- Objects ---------------------------------------------------------------
+  SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
+  SceneObject* Instantiate(const Template& tmpl, Transform* parent = nullptr);
+  SceneObject* Instantiate(const Template& tmpl, const Vector3& position, const Quaternion& rotation,
+                           Transform* parent = nullptr);
+  // Deferred to the end of the frame; the object keeps running until then.
+  void Destroy(SceneObject* object);
+  void Destroy(Component* component);
+  // Destroys right away: for tools and tests, never from inside the object's own hooks.
+  void DestroyImmediate(SceneObject* object);
+  void DestroyImmediate(Component* component);
+  // Keeps the object's root across scene loads.
+  void DontDestroyOnLoad(SceneObject* object);
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : all_) {
+      if (!Findable(c, includeInactive)) continue;
+      if (T* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : all_) {
+      if (!Findable(c, includeInactive)) continue;
+      if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+  }
+  SceneObject* Find(std::string_view name) const;
+
+  const std::vector<Transform*>& RootTransforms() const { return roots_; }
+  std::vector<Transform*>& MutableRootTransforms() { return roots_; }
+  std::size_t ObjectCount() const { return objects_.size(); }
+
+  // --- Frame -----------------------------------------------------------------
+  void Step(float dt);
+  void SetApplicationPaused(bool paused);
+  bool ApplicationPaused() const { return paused_; }
+
+  TimeState& GetTime() { return time_; }
+  InputState& GetInput() { return input_; }
+  RandomStream& GetRandom() { return random_; }
+  SceneManager& GetScenes() { return scenes_; }
+  FrameLoop& GetFrameLoop() { return loop_; }
+  Vector2Int ScreenSize() const { return screenSize_; }
+  void SetScreenSize(Vector2Int size) { screenSize_ = size; }
+  bool QuitRequested() const { return quitRequested_; }
+  void RequestQuit() { quitRequested_ = true; }
+
+  // The service of type S, created on first use.
+  template <class S>
+  S& Service() {
+    auto it = services_.find(std::type_index(typeid(S)));
+    if (it != services_.end()) return static_cast<S&>(*it->second);
+    auto owned = std::make_unique<S>(*this);
+    S& ref = *owned;
+    services_.emplace(std::type_index(typeid(S)), &ref);
+    ownedServices_.push_back(std::move(owned));
+    return ref;
+  }
+  template <class S>
+  S* FindService() const {
+    auto it = services_.find(std::type_index(typeid(S)));
+    return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+  }
+
+  // --- Called by SceneObject, Component, Transform and SceneManager -----------
+  void OnComponentAdded(Component& c);
+  void OnComponentEnabledChanged(Component& c);
+  void RefreshActiveInHierarchy(SceneObject& object);
+  void OnParentChanged(SceneObject& object);
+  void DestroyAllNotKept();
+  void BuildScene(const SceneBuilder& builder);
+
+ private:
+  static bool Findable(const Component* c, bool includeInactive) {
+    return c != nullptr && !c->destroyed_ && (includeInactive || c->owner_->ActiveInHierarchy());
+  }
+  bool HooksSuspended() const { return suspendDepth_ > 0; }
+  void Activate(Component& c);
+  void Deactivate(Component& c);
+  void ApplyHierarchyActive(SceneObject& object, bool parentActive);
+  void CatchUpTree(SceneObject& object);
+  void NotifyDisableTree(SceneObject& object);
+  void NotifyDestroyTree(SceneObject& object);
+  void MarkBeingDestroyed(SceneObject& object);
+  void FreeTree(SceneObject& object);
+  void RemoveFromLists(Component& c);
+  void RunStarts();
+  void ProcessDestroys();
+  void CompactLists();
+
+  TimeState time_;
+  InputState input_;
+  RandomStream random_;
+  SceneManager scenes_;
+  FrameLoop loop_;
+  Vector2Int screenSize_{1080, 1920};
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Transform*> roots_;
+  // Components in creation order; destroyed entries are nulled and compacted later.
+  std::vector<Component*> all_;
+  std::vector<Component*> updates_;
+  std::vector<Component*> lates_;
+  std::vector<Component*> startQueue_;
+  bool listsHaveHoles_ = false;
+  std::vector<Handle<SceneObject>> destroyObjects_;
+  std::vector<Handle<Component>> destroyComponents_;
+  std::uint64_t nextCreationOrder_ = 1;
+  int suspendDepth_ = 0;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+
+  std::unordered_map<std::type_index, WorldService*> services_;
+  std::vector<std::unique_ptr<WorldService>> ownedServices_;  // in creation order
+};
+
+// Free functions on the current world, for game code.
+inline SceneObject* Instantiate(const Template& tmpl, Transform* parent = nullptr) {
+  return World::Current().Instantiate(tmpl, parent);
+}
+inline SceneObject* Instantiate(const Template& tmpl, const Vector3& position,
+                                const Quaternion& rotation, Transform* parent = nullptr) {
+  return World::Current().Instantiate(tmpl, position, rotation, parent);
+}
+inline void Destroy(SceneObject* object) { World::Current().Destroy(object); }
+inline void Destroy(Component* component) { World::Current().Destroy(component); }
+inline void DontDestroyOnLoad(SceneObject* object) { World::Current().DontDestroyOnLoad(object); }
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  return World::Current().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return World::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+// The screen the world is shown on, in pixels.
+namespace Screen {
+inline int Width() { return World::Current().ScreenSize().x; }
+inline int Height() { return World::Current().ScreenSize().y; }
+}  // namespace Screen
+
+}  // namespace engine
