@@ -56,8 +56,10 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
 }
 
 float Angle(const Quaternion& a, const Quaternion& b) {
-  const float d = std::min(std::fabs(glm::dot(a, b)), 1.0f);
-  return 2.0f * std::acos(d) * Mathf::Rad2Deg;
+  // atan2 of the relative rotation stays precise for tiny angles, where acos(dot) does not.
+  const Quaternion d = glm::inverse(a) * b;
+  const float s = glm::length(Vector3(d.x, d.y, d.z));
+  return 2.0f * std::atan2(s, std::fabs(d.w)) * Mathf::Rad2Deg;
 }
 
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
