@@ -1,0 +1,63 @@
+#include "game/core/GameTrace.hpp"
+
+#include <cinttypes>
+
+#include "engine/core/Time.hpp"
+#include "engine/core/World.hpp"
+
+namespace game {
+namespace {
+
+void WriteString(std::FILE* f, std::string_view s) {
+  std::fputc('"', f);
+  for (char c : s) {
+    if (c == '"' || c == '\\') {
+      std::fputc('\\', f);
+      std::fputc(c, f);
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      std::fprintf(f, "\\u%04x", c);
+    } else {
+      std::fputc(c, f);
+    }
+  }
+  std::fputc('"', f);
+}
+
+}  // namespace
+
+bool GameTrace::Open(const std::string& path) {
+  Close();
+  file_ = std::fopen(path.c_str(), "w");
+  return file_ != nullptr;
+}
+
+void GameTrace::Close() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+}
+
+void GameTrace::Emit(std::string_view event, std::initializer_list<TraceField> fields) {
+  if (file_ == nullptr) return;
+  engine::World* world = engine::World::CurrentOrNull();
+  const int frame = world ? world->GetTime().frameCount : 0;
+  const double time = world ? world->GetTime().time : 0.0;
+  std::fprintf(file_, "{\"frame\":%d,\"time\":%.4f,\"event\":", frame, time);
+  WriteString(file_, event);
+  for (const TraceField& f : fields) {
+    std::fputc(',', file_);
+    WriteString(file_, f.key);
+    std::fputc(':', file_);
+    if (const auto* i = std::get_if<long long>(&f.value)) {
+      std::fprintf(file_, "%lld", *i);
+    } else if (const auto* d = std::get_if<double>(&f.value)) {
+      std::fprintf(file_, "%.4f", *d);
+    } else if (const auto* b = std::get_if<bool>(&f.value)) {
+      std::fputs(*b ? "true" : "false", file_);
+    } else {
+      WriteString(file_, std::get<std::string_view>(f.value));
+    }
+  }
+  std::fputs("}\n", file_);
+}
+
+}  // namespace game
