@@ -106,7 +106,7 @@ class ClipAnimator : public Component {
     Vector4 from{0.0f};  // pose when a cross-fade began
   };
 
-  bool Start(std::string_view stateName, float fadeSeconds);
+  bool Begin(std::string_view stateName, float fadeSeconds);
   void Bind();
   float ClipTime() const;
   void Apply(float clipTime);

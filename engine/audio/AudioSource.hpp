@@ -17,6 +17,9 @@ class AudioSystem;
 
 class AudioSource : public Component {
  public:
+  AudioSource() = default;
+  ~AudioSource() override;
+
   const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
   // Assigning another clip stops the main voice.
   void SetClip(std::shared_ptr<const AudioClip> clip);
