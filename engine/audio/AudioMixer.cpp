@@ -309,7 +309,9 @@ bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, double rate) {
   }
   voice.position = pos;
   voice.gain = gain;
-  return true;
+  // Ending here rather than on the next call lets a clip that fits the buffer
+  // exactly count as finished right away.
+  return voice.loop || pos < end;
 }
 
 void AudioMixer::Render(float* out, int frames) {
