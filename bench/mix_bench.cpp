@@ -4,6 +4,7 @@
 // (the audio thread must make none).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "bench/AllocCounter.hpp"
@@ -39,16 +40,16 @@ void BM_Mix(benchmark::State& state) {
   mixer.Render(out.data(), kFrames);  // warm: first-render gains settle
 
   const std::uint64_t before = bench::AllocationCount();
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     mixer.Render(out.data(), kFrames);
     benchmark::DoNotOptimize(out.data());
     benchmark::ClobberMemory();
   }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   const double iterations = static_cast<double>(state.iterations());
   state.counters["allocs"] = static_cast<double>(bench::AllocationCount() - before) / iterations;
-  // Shown as elapsed / value = seconds per buffer / 10 ms * 100.
-  state.counters["pct_of_realtime"] = benchmark::Counter(
-      iterations / 10000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["pct_of_realtime"] = elapsed.count() / iterations / 0.010 * 100.0;
 }
 BENCHMARK(BM_Mix)->Arg(16);
 

@@ -47,7 +47,7 @@ TEST(Synth, EnvelopeShapesTheTone) {
 TEST(Synth, NoiseIsSeededAndTonesAreDeterministic) {
   auto make = [](std::uint32_t seed) {
     Synth s(0.1f);
-    s.Add({.wave = Waveform::Noise, .duration = 0.1f, .envelope = {}, .seed = seed});
+    s.Add({.wave = Waveform::Noise, .duration = 0.1f, .seed = seed});
     return s.Samples();
   };
   EXPECT_EQ(make(3), make(3));
