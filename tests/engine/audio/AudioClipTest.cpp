@@ -25,7 +25,7 @@ void Tag(Bytes& b, const char* t) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i]));
 }
 
-struct WavSpec {
+struct WavFields {
   std::uint16_t format = 1;
   std::uint16_t channels = 1;
   std::uint32_t rate = 48000;
@@ -36,7 +36,7 @@ struct WavSpec {
 };
 
 // Written here byte by byte, independently of the engine's own writer.
-Bytes MakeWav(const WavSpec& w) {
+Bytes MakeWav(const WavFields& w) {
   Bytes b;
   Tag(b, "RIFF");
   Put32(b, 0);  // patched below
