@@ -1,0 +1,178 @@
+#pragma once
+// What a backend draws for one frame, collected from the world's RenderRegistry:
+//
+//   RenderView view{cameraPosition, viewMatrix, projectionMatrix};
+//   RenderList::Collect(world, view, list);   // reuses list's memory
+//   draw list.OpaqueBatches() (any order), then list.TransparentDraws() in order
+//
+// Mesh renderers are grouped into batches of one (mesh, material, main texture,
+// sorting order) each, drawable with one instanced call; every instance
+// carries its world matrix and its resolved per-renderer values in a fixed
+// record (InstanceData). Sprites and particle systems are transparent items.
+// Transparent items (transparent and additive mesh batches, sprites, particle
+// batches) come in one list sorted by render queue, then sorting order, then
+// back to front by distance from the view position.
+//
+// The pointers the list holds are shared_ptr copies, so the list stays valid
+// even if renderers change or disappear before it is drawn. After a first
+// frame of the same size, Collect allocates nothing.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Layers.hpp"
+#include "engine/math/Color.hpp"
+#include "engine/math/Matrix4x4.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/Texture.hpp"
+
+namespace engine {
+
+class World;
+
+// The camera's part, given by the caller (the camera lives elsewhere).
+struct RenderView {
+  Vector3 position{0.0f};  // for back-to-front sorting
+  Matrix4x4 view{1.0f};
+  Matrix4x4 projection{1.0f};
+  LayerMask cullingMask = kAllLayers;  // objects on other layers are left out
+};
+
+struct LightData {
+  bool present = false;                    // false: no enabled Light, the defaults below
+  Vector3 direction{0.0f, -1.0f, 0.0f};   // travel direction, unit
+  Color color = Color::White();
+  float intensity = 1.0f;
+  Color ambient = Color(0.4f, 0.4f, 0.4f, 1.0f);
+};
+
+// Per-instance record for instanced drawing: 128 bytes, vec4-aligned.
+struct InstanceData {
+  Matrix4x4 model{1.0f};
+  Vector4 color{1.0f};     // _Color
+  Vector4 emission{0.0f};  // _EmissionColor
+  Vector4 params{0.0f};    // x _GlowTightness, y _CrackAmount, z and w unused (0)
+  Vector4 texST{1.0f, 1.0f, 0.0f, 0.0f};  // _MainTex_ST: tiling xy, offset zw
+};
+static_assert(sizeof(InstanceData) == 128);
+
+struct MeshBatch {
+  std::shared_ptr<const Mesh> mesh;
+  std::shared_ptr<const Material> material;
+  // The material's _MainTex, or a property block's override of it; null = white.
+  std::shared_ptr<const Texture> mainTexture;
+  BlendMode blend = BlendMode::Opaque;
+  int renderQueue = render_queue::kGeometry;
+  int sortingOrder = 0;
+  float distance = 0.0f;  // transparent: of the farthest instance
+  // Transparent batches hold their instances back to front.
+  std::vector<InstanceData> instances;
+};
+
+struct SpriteDraw {
+  // Maps the unit square (0..1)^2 to the sprite's rectangle in world space.
+  Matrix4x4 model{1.0f};
+  Color color = Color::White();  // renderer colour * material _Color
+  Vector4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // u0 v0 u1 v1, flips applied
+  std::shared_ptr<const Texture> texture;   // null = white
+  std::shared_ptr<const Material> material;
+  int sortingOrder = 0;
+  float distance = 0.0f;
+};
+
+// One particle in world space.
+struct ParticleVertex {
+  Vector3 position{0.0f};
+  float size = 1.0f;  // world units, object scale applied
+  Vector3 velocity{0.0f};  // world units per second (stretch direction)
+  float pad = 0.0f;
+  Color color = Color::White();  // particle colour * material _Color
+};
+static_assert(sizeof(ParticleVertex) == 48);
+
+struct ParticleBatch {
+  std::shared_ptr<const Material> material;
+  std::shared_ptr<const Texture> mainTexture;  // null = white
+  Vector4 texST{1.0f, 1.0f, 0.0f, 0.0f};
+  BlendMode blend = BlendMode::Additive;
+  int renderQueue = render_queue::kTransparent;
+  ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
+  float lengthScale = 2.0f;
+  float speedScale = 0.0f;
+  int sortingOrder = 0;
+  float distance = 0.0f;  // of the system's origin
+  std::uint32_t first = 0;  // range in ParticleVertices()
+  std::uint32_t count = 0;
+};
+
+enum class TransparentKind : std::uint8_t { Mesh, Sprite, Particles };
+struct TransparentDraw {
+  TransparentKind kind;
+  std::uint32_t index;  // into TransparentBatches(), Sprites() or ParticleBatches()
+};
+
+class RenderList {
+ public:
+  static void Collect(World& world, const RenderView& view, RenderList& out);
+
+  const RenderView& View() const { return view_; }
+  const LightData& Light() const { return light_; }
+
+  // Opaque batches sorted by render queue, then material, then mesh.
+  std::span<const MeshBatch> OpaqueBatches() const { return {opaque_.data(), opaqueCount_}; }
+  std::span<const MeshBatch> TransparentBatches() const {
+    return {transparent_.data(), transparentCount_};
+  }
+  std::span<const SpriteDraw> Sprites() const { return sprites_; }
+  std::span<const ParticleBatch> ParticleBatches() const { return particleBatches_; }
+  std::span<const ParticleVertex> ParticleVertices() const { return particleVertices_; }
+  // Every transparent item in drawing order.
+  std::span<const TransparentDraw> TransparentDraws() const { return transparentDraws_; }
+
+  std::size_t MeshInstanceCount() const;
+  // Instanced calls for the batches plus one per sprite and per particle batch.
+  std::size_t DrawCallCount() const {
+    return opaqueCount_ + transparentCount_ + sprites_.size() + particleBatches_.size();
+  }
+
+ private:
+  struct Key {
+    const Mesh* mesh;
+    const Material* material;
+    const Texture* texture;
+    int sortingOrder;
+    bool operator==(const Key&) const = default;
+  };
+  struct Slot {
+    Key key;
+    std::uint32_t stamp;
+    std::uint32_t batch;  // index into opaque_ or transparent_
+  };
+  void Reset(const RenderView& view);
+  MeshBatch& BatchFor(const Key& key, bool transparent, const std::shared_ptr<Mesh>& mesh,
+                      const std::shared_ptr<Material>& material,
+                      const std::shared_ptr<Texture>& texture);
+  void SortAll();
+
+  RenderView view_;
+  LightData light_;
+  // Batches past the counts are spares kept for their instance vectors' capacity.
+  std::vector<MeshBatch> opaque_;
+  std::size_t opaqueCount_ = 0;
+  std::vector<MeshBatch> transparent_;
+  std::size_t transparentCount_ = 0;
+  std::vector<SpriteDraw> sprites_;
+  std::vector<ParticleBatch> particleBatches_;
+  std::vector<ParticleVertex> particleVertices_;
+  std::vector<TransparentDraw> transparentDraws_;
+  // Open-addressing table from key to batch, emptied by bumping the stamp.
+  std::vector<Slot> table_;
+  std::uint32_t stamp_ = 0;
+  std::vector<std::pair<float, std::uint32_t>> sortScratch_;
+  std::vector<InstanceData> instanceScratch_;
+};
+
+}  // namespace engine
