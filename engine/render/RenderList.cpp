@@ -86,6 +86,7 @@ void RenderList::Reset(const RenderView& view) {
   instances_.clear();
   gathers_.clear();
   rendererGather_.clear();
+  rendererModel_.clear();
   sprites_.clear();
   particleBatches_.clear();
   particleVertices_.clear();
@@ -94,6 +95,26 @@ void RenderList::Reset(const RenderView& view) {
     for (Slot& s : table_) s.stamp = 0;
     stamp_ = 1;
   }
+  if (view.frustumCull) {
+    // Rows of the clip matrix give the planes: row3 +- row0 (left, right), +- row1, +- row2.
+    const Matrix4x4 m = view.projection * view.view;
+    const Vector4 r0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const Vector4 r1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const Vector4 r2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const Vector4 r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    const Vector4 planes[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    std::copy(std::begin(planes), std::end(planes), planes_);
+  }
+}
+
+bool RenderList::Visible(const Bounds& b) const {
+  if (!view_.frustumCull) return true;
+  for (const Vector4& p : planes_) {
+    const Vector3 n(p);
+    const float reach = glm::dot(b.extents, glm::abs(n));
+    if (glm::dot(n, b.center) + p.w + reach < 0.0f) return false;
+  }
+  return true;
 }
 
 void RenderList::GrowTable() {
@@ -142,6 +163,12 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
     if (mesh == nullptr || material == nullptr ||
         !InMask(view_.cullingMask, r->GetSceneObject().Layer())) {
       rendererGather_.push_back(kSkip);
+      rendererModel_.emplace_back(1.0f);
+      continue;
+    }
+    const Matrix4x4& model = rendererModel_.emplace_back(r->GetTransform().LocalToWorldMatrix());
+    if (!Visible(TransformBounds(model, mesh->GetBounds()))) {
+      rendererGather_.push_back(kSkip);
       continue;
     }
     const std::shared_ptr<Texture>& texture = MainTextureOf(*material, r->PropertyBlock(), kNoTexture);
@@ -183,7 +210,7 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
     Gather& gather = gathers_[g];
     InstanceData& d = instances_[gather.cursor++];
     d = gather.values;
-    d.model = renderers[i]->GetTransform().LocalToWorldMatrix();
+    d.model = rendererModel_[i];
     const MaterialPropertyBlock& block = renderers[i]->PropertyBlock();
     if (!block.IsEmpty()) ApplyBlock(block, d);
   }
@@ -222,6 +249,7 @@ void RenderList::Collect(World& world, const RenderView& view, RenderList& out) 
   for (SpriteRenderer* r : registry.SpriteRenderers()) {
     if (r->GetSprite() == nullptr) continue;
     if (!InMask(view.cullingMask, r->GetSceneObject().Layer())) continue;
+    if (view.frustumCull && !out.Visible(r->GetBounds())) continue;
     const std::shared_ptr<Material>& material =
         r->SharedMaterial() != nullptr ? r->SharedMaterial() : SpriteRenderer::DefaultMaterial();
     const MaterialPropertyBlock& block = r->PropertyBlock();
@@ -245,6 +273,7 @@ void RenderList::Collect(World& world, const RenderView& view, RenderList& out) 
   for (ParticleSystem* ps : registry.ParticleSystems()) {
     if (ps->ParticleCount() == 0 || ps->SharedMaterial() == nullptr) continue;
     if (!InMask(view.cullingMask, ps->GetSceneObject().Layer())) continue;
+    if (view.frustumCull && !out.Visible(ps->GetBounds())) continue;
     const Material& material = *ps->SharedMaterial();
     const MaterialPropertyBlock& block = ps->PropertyBlock();
     InstanceData values = MaterialValues(material);

@@ -42,6 +42,9 @@ struct RenderView {
   Matrix4x4 view{1.0f};
   Matrix4x4 projection{1.0f};
   LayerMask cullingMask = kAllLayers;  // objects on other layers are left out
+  // Leave out what lies wholly outside projection * view (world bounds against the
+  // six clip planes). Off by default: with identity matrices nothing would survive.
+  bool frustumCull = false;
 };
 
 struct LightData {
@@ -183,6 +186,7 @@ class RenderList {
                           const std::shared_ptr<Texture>& texture);
   void GrowTable();
   void CollectMeshes(const RenderRegistry& registry);
+  bool Visible(const Bounds& worldBounds) const;
   void SortTransparent();
 
   RenderView view_;
@@ -197,6 +201,8 @@ class RenderList {
   // Scratch, kept for its capacity.
   std::vector<Gather> gathers_;
   std::vector<std::uint32_t> rendererGather_;  // per registered mesh renderer; kSkip if not drawn
+  std::vector<Matrix4x4> rendererModel_;       // its world matrix, found in the first pass
+  Vector4 planes_[6];                          // clip planes when culling (xyz normal, w offset)
   std::vector<std::uint32_t> order_;
   // Open-addressing table from key to gather, emptied by bumping the stamp.
   std::vector<Slot> table_;

@@ -216,6 +216,23 @@ TEST_F(RenderListTest, LayersOutsideTheCullingMaskAreLeftOut) {
   EXPECT_EQ(list.MeshInstanceCount(), 1u);
 }
 
+TEST_F(RenderListTest, FrustumCullingLeavesOutWhatTheCameraCannotSee) {
+  Add(cube, lit, {0, 0, 0});                                    // in front
+  Add(cube, lit, {0, 0, -20});                                  // behind the camera
+  Add(cube, lit, {100, 0, 0});                                  // far to the side
+  Add(cube, lit, {0, 0, 500});                                  // past the far plane
+  Add(cube, lit, {6.2f, 0, 0})->GetTransform().SetLocalScale({2, 2, 2});  // straddles the edge
+  RenderView view;
+  view.position = {0, 0, -10};
+  view.view = glm::lookAtLH(view.position, Vector3(0, 0, 0), vec3::up);
+  view.projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.1f, 100.0f);
+  Collect(view);
+  EXPECT_EQ(list.MeshInstanceCount(), 5u);  // culling is opt-in
+  view.frustumCull = true;
+  Collect(view);
+  EXPECT_EQ(list.MeshInstanceCount(), 2u);
+}
+
 TEST_F(RenderListTest, TheFirstEnabledLightLightsTheScene) {
   Collect();
   EXPECT_FALSE(list.Light().present);
