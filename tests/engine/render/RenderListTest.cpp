@@ -44,6 +44,25 @@ TEST_F(RenderListTest, OneMeshAndMaterialMakeOneBatch) {
   for (int i = 0; i < 1000; ++i) ASSERT_EQ(xs[static_cast<std::size_t>(i)], static_cast<float>(i));
 }
 
+TEST_F(RenderListTest, InstanceMatricesMatchTheTransforms) {
+  MeshRenderer* root = Add(cube, lit, {1, 2, 3});
+  root->GetTransform().SetLocalEulerAngles({10, 20, 30});
+  root->GetTransform().SetLocalScale({1, 2, -3});
+  MeshRenderer* child = Add(cube, lit);
+  child->GetTransform().SetParent(&root->GetTransform(), false);
+  child->GetTransform().SetLocalPosition({0, 1, 0});
+  child->GetTransform().SetLocalEulerAngles({0, 45, 0});
+  Collect();
+  ASSERT_EQ(list.Instances().size(), 2u);
+  for (const InstanceData& d : list.Instances()) {
+    const bool isRoot = d.model[3] == Vector4(1, 2, 3, 1);
+    const Matrix4x4 expected = (isRoot ? root : child)->GetTransform().LocalToWorldMatrix();
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_NEAR(glm::distance(d.model[c], expected[c]), 0.0f, 1e-5f) << (isRoot ? "root" : "child");
+    }
+  }
+}
+
 TEST_F(RenderListTest, MaterialsMeshesAndTextureOverridesSplitBatches) {
   auto other = Material::Create("Lit");
   auto unlit = Material::Create("Unlit");
