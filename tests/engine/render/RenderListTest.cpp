@@ -196,7 +196,7 @@ TEST_F(RenderListTest, TransparentItemsComeBackToFront) {
   Add(cube, glow, {0, 0, 6});
   SceneObject* s = t.world.CreateObject("sprite");
   s->GetTransform().SetPosition({0, 0, 7});
-  s->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Create(Texture::Create(4, 4)));
+  s->AddComponent<SpriteRenderer>()->SetSprite(TextureSprite::Create(Texture::Create(4, 4)));
   Add(cube, lit, {0, 0, 100});  // opaque: not in the transparent list
 
   RenderView view;
@@ -276,7 +276,7 @@ TEST_F(RenderListTest, TheFirstEnabledLightLightsTheScene) {
 
 TEST_F(RenderListTest, SpritesCarryPivotSizeFlipsAndTint) {
   auto tex = Texture::Create(64, 32);
-  auto sprite = Sprite::Create(tex, {0, 0, 32, 32}, {0.5f, 0.0f}, 32.0f);
+  auto sprite = TextureSprite::Create(tex, {0, 0, 32, 32}, {0.5f, 0.0f}, 32.0f);
   SceneObject* o = t.world.CreateObject("s");
   o->GetTransform().SetPosition({10, 0, 0});
   auto* r = o->AddComponent<SpriteRenderer>();
