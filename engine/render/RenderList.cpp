@@ -188,7 +188,8 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
       rendererGather_.push_back(kSkip);
       continue;
     }
-    const std::shared_ptr<Texture>& texture = MainTextureOf(*material, r->PropertyBlock(), kNoTexture);
+    const std::shared_ptr<Texture>& texture =
+        MainTextureOf(*material, r->PropertyBlock(), kNoTexture);
     const Key key{mesh.get(), material.get(), texture.get(),
                   material->IsTransparent() ? r->SortingOrder() : 0};
     const std::uint32_t g = GatherFor(key, mesh, material, texture);
@@ -210,7 +211,8 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
     }
     if (a.material->Id() != b.material->Id()) return a.material->Id() < b.material->Id();
     if (a.mesh->Id() != b.mesh->Id()) return a.mesh->Id() < b.mesh->Id();
-    if (a.key.texture != b.key.texture) return std::less<const Texture*>{}(a.key.texture, b.key.texture);
+    if (a.key.texture != b.key.texture)
+      return std::less<const Texture*>{}(a.key.texture, b.key.texture);
     return a.key.sortingOrder < b.key.sortingOrder;
   });
   std::uint32_t total = 0;
@@ -274,7 +276,7 @@ void RenderList::Collect(World& world, const RenderView& view, RenderList& out) 
     const Matrix4x4 world = r->GetTransform().LocalToWorldMatrix();
     s.model = world * r->LocalQuadMatrix();
     const Color tint = block.HasProperty(shader_ids::Color()) ? block.GetColor(shader_ids::Color())
-                                                               : material->GetMainColor();
+                                                              : material->GetMainColor();
     s.color = r->GetColor() * tint;
     s.uvRect = r->UvRect();
     // The sprite's own texture, unless the renderer's block overrides it.
@@ -352,12 +354,13 @@ void RenderList::SortTransparent() {
   }
   for (std::uint32_t i = 0; i < sprites_.size(); ++i) {
     const SpriteDraw& s = sprites_[i];
-    drawScratch_.push_back({s.material->RenderQueue(), s.sortingOrder, s.distance,
-                            {TransparentKind::Sprite, i}});
+    drawScratch_.push_back(
+        {s.material->RenderQueue(), s.sortingOrder, s.distance, {TransparentKind::Sprite, i}});
   }
   for (std::uint32_t i = 0; i < particleBatches_.size(); ++i) {
     const ParticleBatch& p = particleBatches_[i];
-    drawScratch_.push_back({p.renderQueue, p.sortingOrder, p.distance, {TransparentKind::Particles, i}});
+    drawScratch_.push_back(
+        {p.renderQueue, p.sortingOrder, p.distance, {TransparentKind::Particles, i}});
   }
   // Ties fall back to collection order, so equal items keep their order frame to frame
   // (no flicker); std::sort with a total order needs no buffer, unlike stable_sort.

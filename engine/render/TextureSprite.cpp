@@ -4,7 +4,8 @@
 
 namespace engine {
 
-TextureSprite::TextureSprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit)
+TextureSprite::TextureSprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
+                             float pixelsPerUnit)
     : texture_(std::move(texture)),
       rect_(rect),
       pivot_(pivot),

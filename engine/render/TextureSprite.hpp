@@ -14,11 +14,11 @@ class TextureSprite {
  public:
   // `rect` in pixels (empty: the whole texture); `pivot` in 0..1 of the rect.
   TextureSprite(std::shared_ptr<Texture> texture, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f},
-         float pixelsPerUnit = 100.0f);
+                float pixelsPerUnit = 100.0f);
 
   static std::shared_ptr<TextureSprite> Create(std::shared_ptr<Texture> texture, Rect rect = {},
-                                        Vector2 pivot = {0.5f, 0.5f},
-                                        float pixelsPerUnit = 100.0f) {
+                                               Vector2 pivot = {0.5f, 0.5f},
+                                               float pixelsPerUnit = 100.0f) {
     return std::make_shared<TextureSprite>(std::move(texture), rect, pivot, pixelsPerUnit);
   }
 

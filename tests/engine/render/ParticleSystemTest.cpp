@@ -1,9 +1,8 @@
-#include "engine/render/ParticleSystem.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderList.hpp"
 #include "tests/support/TestWorld.hpp"
 
@@ -38,17 +37,32 @@ TEST_F(ParticleSystemTest, EmissionCountsForRatesAndBursts) {
     int expected;
   };
   const Case cases[] = {
-      {"rate 10/s over 1 s", [](ParticleSystem& ps) { ps.Emission().rateOverTime = 10.0f; }, 1.0f, 10},
-      {"rate 10/s over 0.5 s", [](ParticleSystem& ps) { ps.Emission().rateOverTime = 10.0f; }, 0.5f, 5},
-      {"rate 7/s over 3 s", [](ParticleSystem& ps) { ps.Emission().rateOverTime = 7.0f; }, 3.0f, 21},
+      {"rate 10/s over 1 s", [](ParticleSystem& ps) { ps.Emission().rateOverTime = 10.0f; }, 1.0f,
+       10},
+      {"rate 10/s over 0.5 s", [](ParticleSystem& ps) { ps.Emission().rateOverTime = 10.0f; }, 0.5f,
+       5},
+      {"rate 7/s over 3 s", [](ParticleSystem& ps) { ps.Emission().rateOverTime = 7.0f; }, 3.0f,
+       21},
       {"burst of 30 at t=0",
-       [](ParticleSystem& ps) { ps.Emission().bursts = {{0.0f, 30}}; }, 1.0f / 60.0f, 30},
+       [](ParticleSystem& ps) {
+         ps.Emission().bursts = {{0.0f, 30}};
+       },
+       1.0f / 60.0f, 30},
       {"burst fires once per cycle",
-       [](ParticleSystem& ps) { ps.Emission().bursts = {{0.0f, 30}}; }, 2.0f, 30},
+       [](ParticleSystem& ps) {
+         ps.Emission().bursts = {{0.0f, 30}};
+       },
+       2.0f, 30},
       {"burst later in the cycle",
-       [](ParticleSystem& ps) { ps.Emission().bursts = {{0.5f, 4}}; }, 0.45f, 0},
+       [](ParticleSystem& ps) {
+         ps.Emission().bursts = {{0.5f, 4}};
+       },
+       0.45f, 0},
       {"burst with three cycles",
-       [](ParticleSystem& ps) { ps.Emission().bursts = {{0.0f, 5, 3, 0.1f}}; }, 0.5f, 15},
+       [](ParticleSystem& ps) {
+         ps.Emission().bursts = {{0.0f, 5, 3, 0.1f}};
+       },
+       0.5f, 15},
       {"looping burst each cycle",
        [](ParticleSystem& ps) {
          ps.Main().duration = 1.0f;

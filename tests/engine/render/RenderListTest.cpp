@@ -1,9 +1,8 @@
-#include "engine/render/RenderList.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/RenderList.hpp"
 #include "engine/render/RenderRegistry.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "tests/support/TestWorld.hpp"
@@ -58,7 +57,8 @@ TEST_F(RenderListTest, InstanceMatricesMatchTheTransforms) {
     const bool isRoot = d.model[3] == Vector4(1, 2, 3, 1);
     const Matrix4x4 expected = (isRoot ? root : child)->GetTransform().LocalToWorldMatrix();
     for (int c = 0; c < 4; ++c) {
-      EXPECT_NEAR(glm::distance(d.model[c], expected[c]), 0.0f, 1e-5f) << (isRoot ? "root" : "child");
+      EXPECT_NEAR(glm::distance(d.model[c], expected[c]), 0.0f, 1e-5f)
+          << (isRoot ? "root" : "child");
     }
   }
 }
@@ -236,10 +236,10 @@ TEST_F(RenderListTest, LayersOutsideTheCullingMaskAreLeftOut) {
 }
 
 TEST_F(RenderListTest, FrustumCullingLeavesOutWhatTheCameraCannotSee) {
-  Add(cube, lit, {0, 0, 0});                                    // in front
-  Add(cube, lit, {0, 0, -20});                                  // behind the camera
-  Add(cube, lit, {100, 0, 0});                                  // far to the side
-  Add(cube, lit, {0, 0, 500});                                  // past the far plane
+  Add(cube, lit, {0, 0, 0});                                              // in front
+  Add(cube, lit, {0, 0, -20});                                            // behind the camera
+  Add(cube, lit, {100, 0, 0});                                            // far to the side
+  Add(cube, lit, {0, 0, 500});                                            // past the far plane
   Add(cube, lit, {6.2f, 0, 0})->GetTransform().SetLocalScale({2, 2, 2});  // straddles the edge
   RenderView view;
   view.position = {0, 0, -10};
