@@ -128,6 +128,14 @@ struct TransparentDraw {
 
 class RenderList {
  public:
+  RenderList() = default;
+  // Batches point into the list's own instance array: copies would point into the
+  // original, so a list can be moved but not copied.
+  RenderList(const RenderList&) = delete;
+  RenderList& operator=(const RenderList&) = delete;
+  RenderList(RenderList&&) = default;
+  RenderList& operator=(RenderList&&) = default;
+
   static void Collect(World& world, const RenderView& view, RenderList& out);
 
   const RenderView& View() const { return view_; }

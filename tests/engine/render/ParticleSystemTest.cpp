@@ -385,6 +385,27 @@ TEST_F(ParticleSystemTest, StopActionsRunOnceTheSystemIsDone) {
   EXPECT_FALSE(disabled->GetSceneObject().ActiveSelf());
 }
 
+TEST_F(ParticleSystemTest, FollowsScaledTimeUnlessToldOtherwise) {
+  auto configure = [](bool unscaled, float speed) {
+    return [=](ParticleSystem& p) {
+      p.Main().useUnscaledTime = unscaled;
+      p.Main().simulationSpeed = speed;
+      p.Emission().rateOverTime = 10.0f;
+    };
+  };
+  ParticleSystem* scaled = Make(configure(false, 1.0f));
+  ParticleSystem* unscaled = Make(configure(true, 1.0f));
+  ParticleSystem* doubled = Make(configure(false, 2.0f));
+  t.world.GetTime().timeScale = 0.0f;
+  t.StepSeconds(1.0f);
+  EXPECT_EQ(scaled->ParticleCount(), 0);
+  EXPECT_EQ(unscaled->ParticleCount(), 10);
+  t.world.GetTime().timeScale = 1.0f;
+  t.StepSeconds(1.0f);
+  EXPECT_EQ(scaled->ParticleCount(), 10);
+  EXPECT_EQ(doubled->ParticleCount(), 20);
+}
+
 TEST_F(ParticleSystemTest, SteadyEmissionKeepsItsStorage) {
   ParticleSystem* ps = Make([](ParticleSystem& p) {
     p.Main().startLifetime = 0.5f;
