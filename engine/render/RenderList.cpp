@@ -1,0 +1,377 @@
+#include "engine/render/RenderList.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/RenderRegistry.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
+namespace engine {
+namespace {
+
+bool InMask(LayerMask mask, int layer) {
+  return layer >= 0 && layer < 32 && ((mask >> static_cast<unsigned>(layer)) & 1u) != 0;
+}
+
+InstanceData MaterialValues(const Material& m) {
+  InstanceData d;
+  d.color = m.GetColor(shader_ids::Color()).ToVector4();
+  d.emission = m.GetColor(shader_ids::EmissionColor()).ToVector4();
+  d.params = Vector4(m.GetFloat(shader_ids::GlowTightness()), m.GetFloat(shader_ids::CrackAmount()),
+                     0.0f, 0.0f);
+  d.texST = m.HasProperty(shader_ids::MainTexST()) ? m.GetVector(shader_ids::MainTexST())
+                                                   : Vector4(1.0f, 1.0f, 0.0f, 0.0f);
+  return d;
+}
+
+// Overrides from a renderer's block win over the material's values.
+void ApplyBlock(const MaterialPropertyBlock& block, InstanceData& d) {
+  for (const PropertyValue& v : block.Values()) {
+    if (v.type == ShaderPropertyType::Texture) continue;
+    if (v.id == shader_ids::Color()) {
+      d.color = v.value;
+    } else if (v.id == shader_ids::EmissionColor()) {
+      d.emission = v.value;
+    } else if (v.id == shader_ids::GlowTightness()) {
+      d.params.x = v.value.x;
+    } else if (v.id == shader_ids::CrackAmount()) {
+      d.params.y = v.value.x;
+    } else if (v.id == shader_ids::MainTexST()) {
+      d.texST = v.value;
+    }
+  }
+}
+
+const std::shared_ptr<Texture>& MainTextureOf(const Material& m, const MaterialPropertyBlock& b,
+                                              const std::shared_ptr<Texture>& fallback) {
+  if (const PropertyValue* v = b.Find(shader_ids::MainTex());
+      v != nullptr && v->type == ShaderPropertyType::Texture) {
+    return v->texture;
+  }
+  for (const PropertyValue& v : m.Values()) {
+    if (v.id == shader_ids::MainTex() && v.type == ShaderPropertyType::Texture) return v.texture;
+  }
+  return fallback;
+}
+
+std::size_t HashKey(const void* mesh, const void* material, const void* texture, int order) {
+  auto mix = [](std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h;
+  };
+  std::uint64_t h = reinterpret_cast<std::uintptr_t>(mesh);
+  h = mix(h, reinterpret_cast<std::uintptr_t>(material));
+  h = mix(h, reinterpret_cast<std::uintptr_t>(texture));
+  h = mix(h, static_cast<std::uint32_t>(order));
+  h ^= h >> 29;
+  h *= 0xBF58476D1CE4E5B9ull;
+  h ^= h >> 32;
+  return static_cast<std::size_t>(h);
+}
+
+// World matrix of a transform; a root's is composed directly, skipping the general
+// path's matrix products (most field blocks are roots or one level down).
+Matrix4x4 WorldMatrix(const Transform& t) {
+  auto compose = [](const Transform& x) {
+    const glm::mat3 r = glm::mat3_cast(x.LocalRotation());
+    const Vector3& s = x.LocalScale();
+    Matrix4x4 m;
+    m[0] = Vector4(r[0] * s.x, 0.0f);
+    m[1] = Vector4(r[1] * s.y, 0.0f);
+    m[2] = Vector4(r[2] * s.z, 0.0f);
+    m[3] = Vector4(x.LocalPosition(), 1.0f);
+    return m;
+  };
+  if (t.Parent() == nullptr) return compose(t);
+  return t.Parent()->LocalToWorldMatrix() * compose(t);
+}
+
+float MaxAbs(const Vector3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
+}  // namespace
+
+void RenderList::Reset(const RenderView& view) {
+  view_ = view;
+  light_ = LightData{};
+  // Clearing releases last frame's references; the vectors keep their capacity.
+  opaque_.clear();
+  transparent_.clear();
+  instances_.clear();
+  gathers_.clear();
+  rendererGather_.clear();
+  rendererModel_.clear();
+  sprites_.clear();
+  particleBatches_.clear();
+  particleVertices_.clear();
+  transparentDraws_.clear();
+  if (++stamp_ == 0) {
+    for (Slot& s : table_) s.stamp = 0;
+    stamp_ = 1;
+  }
+  if (view.frustumCull) {
+    // Rows of the clip matrix give the planes: row3 +- row0 (left, right), +- row1, +- row2.
+    const Matrix4x4 m = view.projection * view.view;
+    const Vector4 r0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const Vector4 r1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const Vector4 r2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const Vector4 r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    const Vector4 planes[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    std::copy(std::begin(planes), std::end(planes), planes_);
+  }
+}
+
+bool RenderList::Visible(const Bounds& b) const {
+  if (!view_.frustumCull) return true;
+  for (const Vector4& p : planes_) {
+    const Vector3 n(p);
+    const float reach = glm::dot(b.extents, glm::abs(n));
+    if (glm::dot(n, b.center) + p.w + reach < 0.0f) return false;
+  }
+  return true;
+}
+
+void RenderList::GrowTable() {
+  const std::size_t size = std::max<std::size_t>(64, table_.size() * 2);
+  std::vector<Slot> old = std::move(table_);
+  table_.assign(size, Slot{});
+  const std::size_t mask = size - 1;
+  for (const Slot& s : old) {
+    if (s.stamp != stamp_) continue;
+    std::size_t i = HashKey(s.key.mesh, s.key.material, s.key.texture, s.key.sortingOrder) & mask;
+    while (table_[i].stamp == stamp_) i = (i + 1) & mask;
+    table_[i] = s;
+  }
+}
+
+std::uint32_t RenderList::GatherFor(const Key& key, const std::shared_ptr<Mesh>& mesh,
+                                    const std::shared_ptr<Material>& material,
+                                    const std::shared_ptr<Texture>& texture) {
+  if ((gathers_.size() + 1) * 2 > table_.size()) GrowTable();
+  const std::size_t mask = table_.size() - 1;
+  std::size_t i = HashKey(key.mesh, key.material, key.texture, key.sortingOrder) & mask;
+  while (table_[i].stamp == stamp_) {
+    if (table_[i].key == key) return table_[i].gather;
+    i = (i + 1) & mask;
+  }
+  const auto index = static_cast<std::uint32_t>(gathers_.size());
+  Gather& g = gathers_.emplace_back();
+  g.key = key;
+  g.mesh = mesh;
+  g.material = material;
+  g.texture = texture;
+  g.values = MaterialValues(*material);
+  table_[i] = {key, stamp_, index};
+  return index;
+}
+
+void RenderList::CollectMeshes(const RenderRegistry& registry) {
+  static const std::shared_ptr<Texture> kNoTexture;
+  constexpr std::uint32_t kSkip = ~0u;
+  const auto renderers = registry.MeshRenderers();
+
+  // Pass 1: find each renderer's batch and count the batches' instances.
+  for (const MeshRenderer* r : renderers) {
+    const std::shared_ptr<Mesh>& mesh = r->GetMesh();
+    const std::shared_ptr<Material>& material = r->SharedMaterial();
+    if (mesh == nullptr || material == nullptr ||
+        !InMask(view_.cullingMask, r->GetSceneObject().Layer())) {
+      rendererGather_.push_back(kSkip);
+      rendererModel_.emplace_back(1.0f);
+      continue;
+    }
+    const Matrix4x4& model = rendererModel_.emplace_back(WorldMatrix(r->GetTransform()));
+    if (!Visible(TransformBounds(model, mesh->GetBounds()))) {
+      rendererGather_.push_back(kSkip);
+      continue;
+    }
+    const std::shared_ptr<Texture>& texture =
+        MainTextureOf(*material, r->PropertyBlock(), kNoTexture);
+    const Key key{mesh.get(), material.get(), texture.get(),
+                  material->IsTransparent() ? r->SortingOrder() : 0};
+    const std::uint32_t g = GatherFor(key, mesh, material, texture);
+    ++gathers_[g].count;
+    rendererGather_.push_back(g);
+  }
+
+  // Batch order: opaque before transparent; opaque grouped by queue, material, mesh.
+  order_.clear();
+  for (std::uint32_t i = 0; i < gathers_.size(); ++i) order_.push_back(i);
+  std::sort(order_.begin(), order_.end(), [this](std::uint32_t x, std::uint32_t y) {
+    const Gather& a = gathers_[x];
+    const Gather& b = gathers_[y];
+    const bool ta = a.material->IsTransparent();
+    const bool tb = b.material->IsTransparent();
+    if (ta != tb) return tb;
+    if (a.material->RenderQueue() != b.material->RenderQueue()) {
+      return a.material->RenderQueue() < b.material->RenderQueue();
+    }
+    if (a.material->Id() != b.material->Id()) return a.material->Id() < b.material->Id();
+    if (a.mesh->Id() != b.mesh->Id()) return a.mesh->Id() < b.mesh->Id();
+    if (a.key.texture != b.key.texture)
+      return std::less<const Texture*>{}(a.key.texture, b.key.texture);
+    return a.key.sortingOrder < b.key.sortingOrder;
+  });
+  std::uint32_t total = 0;
+  for (std::uint32_t i : order_) {
+    gathers_[i].cursor = total;
+    total += gathers_[i].count;
+  }
+  instances_.resize(total);
+
+  // Pass 2: write every instance into its batch's run.
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    const std::uint32_t g = rendererGather_[i];
+    if (g == kSkip) continue;
+    Gather& gather = gathers_[g];
+    InstanceData& d = instances_[gather.cursor++];
+    d = gather.values;
+    d.model = rendererModel_[i];
+    const MaterialPropertyBlock& block = renderers[i]->PropertyBlock();
+    if (!block.IsEmpty()) ApplyBlock(block, d);
+  }
+
+  for (std::uint32_t i : order_) {
+    Gather& g = gathers_[i];
+    const bool transparent = g.material->IsTransparent();
+    MeshBatch& b = (transparent ? transparent_ : opaque_).emplace_back();
+    b.blend = g.material->GetBlendMode();
+    b.renderQueue = g.material->RenderQueue();
+    b.sortingOrder = g.key.sortingOrder;
+    b.materialValues = g.values;
+    b.firstInstance = g.cursor - g.count;
+    b.instances = std::span<const InstanceData>(instances_.data() + b.firstInstance, g.count);
+    b.mesh = std::move(g.mesh);
+    b.material = std::move(g.material);
+    b.mainTexture = std::move(g.texture);
+  }
+}
+
+void RenderList::Collect(World& world, const RenderView& view, RenderList& out) {
+  out.Reset(view);
+  RenderRegistry& registry = world.Service<RenderRegistry>();
+  static const std::shared_ptr<Texture> kNoTexture;
+
+  if (const engine::Light* light = registry.MainLight()) {
+    out.light_.present = true;
+    out.light_.direction = light->Direction();
+    out.light_.color = light->GetColor();
+    out.light_.intensity = light->Intensity();
+    out.light_.ambient = light->AmbientColor();
+  }
+
+  out.CollectMeshes(registry);
+
+  for (SpriteRenderer* r : registry.SpriteRenderers()) {
+    if (r->GetSprite() == nullptr) continue;
+    if (!InMask(view.cullingMask, r->GetSceneObject().Layer())) continue;
+    if (view.frustumCull && !out.Visible(r->GetBounds())) continue;
+    const std::shared_ptr<Material>& material =
+        r->SharedMaterial() != nullptr ? r->SharedMaterial() : SpriteRenderer::DefaultMaterial();
+    const MaterialPropertyBlock& block = r->PropertyBlock();
+    SpriteDraw& s = out.sprites_.emplace_back();
+    const Matrix4x4 world = r->GetTransform().LocalToWorldMatrix();
+    s.model = world * r->LocalQuadMatrix();
+    const Color tint = block.HasProperty(shader_ids::Color()) ? block.GetColor(shader_ids::Color())
+                                                              : material->GetMainColor();
+    s.color = r->GetColor() * tint;
+    s.uvRect = r->UvRect();
+    // The sprite's own texture, unless the renderer's block overrides it.
+    const PropertyValue* texOverride = block.Find(shader_ids::MainTex());
+    s.texture = texOverride != nullptr && texOverride->type == ShaderPropertyType::Texture
+                    ? texOverride->texture
+                    : r->GetSprite()->GetTexture();
+    s.material = material;
+    s.sortingOrder = r->SortingOrder();
+    s.distance = glm::length(Vector3(world[3]) - view.position);
+  }
+
+  for (ParticleSystem* ps : registry.ParticleSystems()) {
+    if (ps->ParticleCount() == 0 || ps->SharedMaterial() == nullptr) continue;
+    if (!InMask(view.cullingMask, ps->GetSceneObject().Layer())) continue;
+    if (view.frustumCull && !out.Visible(ps->GetBounds())) continue;
+    const Material& material = *ps->SharedMaterial();
+    const MaterialPropertyBlock& block = ps->PropertyBlock();
+    InstanceData values = MaterialValues(material);
+    if (!block.IsEmpty()) ApplyBlock(block, values);
+    const Color tint{values.color.x, values.color.y, values.color.z, values.color.w};
+
+    ParticleBatch& b = out.particleBatches_.emplace_back();
+    b.material = ps->SharedMaterial();
+    b.mainTexture = MainTextureOf(material, block, kNoTexture);
+    b.texST = values.texST;
+    b.blend = material.GetBlendMode();
+    b.renderQueue = material.RenderQueue();
+    b.renderMode = ps->RenderMode();
+    b.lengthScale = ps->LengthScale();
+    b.speedScale = ps->SpeedScale();
+    b.sortingOrder = ps->SortingOrder();
+    const Transform& t = ps->GetTransform();
+    b.distance = glm::length(t.Position() - view.position);
+    b.first = static_cast<std::uint32_t>(out.particleVertices_.size());
+    b.count = static_cast<std::uint32_t>(ps->ParticleCount());
+
+    const bool local = ps->Main().simulationSpace == ParticleSimulationSpace::Local;
+    const Matrix4x4 world = local ? t.LocalToWorldMatrix() : Matrix4x4(1.0f);
+    const float sizeScale = local ? MaxAbs(t.LossyScale()) : 1.0f;
+    for (const Particle& p : ps->Particles()) {
+      ParticleVertex& v = out.particleVertices_.emplace_back();
+      v.position = local ? MultiplyPoint(world, p.position) : p.position;
+      v.velocity = local ? MultiplyVector(world, p.velocity) : p.velocity;
+      v.size = p.size * sizeScale;
+      v.color = p.color * tint;
+    }
+  }
+
+  out.SortTransparent();
+}
+
+void RenderList::SortTransparent() {
+  // Transparent mesh batches: instances back to front, the batch as far as its farthest.
+  for (MeshBatch& b : transparent_) {
+    sortScratch_.clear();
+    for (std::uint32_t i = 0; i < b.instances.size(); ++i) {
+      const Vector3 p(b.instances[i].model[3]);
+      sortScratch_.emplace_back(glm::length(p - view_.position), i);
+    }
+    std::sort(sortScratch_.begin(), sortScratch_.end(), [](const auto& x, const auto& y) {
+      return x.first != y.first ? x.first > y.first : x.second < y.second;
+    });
+    instanceScratch_.clear();
+    for (const auto& [d, i] : sortScratch_) instanceScratch_.push_back(b.instances[i]);
+    std::copy(instanceScratch_.begin(), instanceScratch_.end(),
+              instances_.begin() + static_cast<std::ptrdiff_t>(b.firstInstance));
+    b.distance = sortScratch_.empty() ? 0.0f : sortScratch_.front().first;
+  }
+
+  drawScratch_.clear();
+  for (std::uint32_t i = 0; i < transparent_.size(); ++i) {
+    const MeshBatch& b = transparent_[i];
+    drawScratch_.push_back({b.renderQueue, b.sortingOrder, b.distance, {TransparentKind::Mesh, i}});
+  }
+  for (std::uint32_t i = 0; i < sprites_.size(); ++i) {
+    const SpriteDraw& s = sprites_[i];
+    drawScratch_.push_back(
+        {s.material->RenderQueue(), s.sortingOrder, s.distance, {TransparentKind::Sprite, i}});
+  }
+  for (std::uint32_t i = 0; i < particleBatches_.size(); ++i) {
+    const ParticleBatch& p = particleBatches_[i];
+    drawScratch_.push_back(
+        {p.renderQueue, p.sortingOrder, p.distance, {TransparentKind::Particles, i}});
+  }
+  // Ties fall back to collection order, so equal items keep their order frame to frame
+  // (no flicker); std::sort with a total order needs no buffer, unlike stable_sort.
+  std::sort(drawScratch_.begin(), drawScratch_.end(), [](const SortItem& a, const SortItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.distance != b.distance) return a.distance > b.distance;
+    if (a.draw.kind != b.draw.kind) return a.draw.kind < b.draw.kind;
+    return a.draw.index < b.draw.index;
+  });
+  for (const SortItem& s : drawScratch_) transparentDraws_.push_back(s.draw);
+}
+
+}  // namespace engine
