@@ -151,10 +151,12 @@ void EventSystem::Process() {
   d.pointerCurrentRaycast = results_.empty() ? RaycastResult{} : results_.front();
   const Handle<SceneObject> over = d.pointerCurrentRaycast.sceneObject;
 
-  UpdateHover(over.Get());
   // Order covers presses and releases that both happened between two frames.
   const bool down = input.PointerDown();
   const bool up = input.PointerUp();
+  // A lifted finger is over nothing.
+  const bool touching = input.PointerHeld() || down || up;
+  UpdateHover(exitOnRelease_ && !touching ? nullptr : over.Get());
   if (pressing_) {
     Drag();
     if (up) Release(over);
