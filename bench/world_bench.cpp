@@ -30,7 +30,8 @@ std::vector<engine::Vector3> BuildField(engine::World& world, int n) {
   std::vector<engine::Vector3> points;
   engine::RandomStream rng(7);
   const float extent = static_cast<float>(side) * kSpacing;
-  for (int i = 0; i < 256; ++i) points.push_back({rng.Range(0.0f, extent), 0.3f, rng.Range(0.0f, extent)});
+  for (int i = 0; i < 256; ++i)
+    points.push_back({rng.Range(0.0f, extent), 0.3f, rng.Range(0.0f, extent)});
   world.Step(1.0f / 60.0f);
   return points;
 }

@@ -1,5 +1,3 @@
-#include "engine/physics/Physics.hpp"
-
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/PhysicsScene.hpp"
 #include "engine/physics/SphereCollider.hpp"
@@ -42,7 +41,8 @@ class PhysicsTest : public ::testing::Test {
     s->SetRadius(radius);
     return s;
   }
-  std::vector<Collider*> At(const Vector3& p, float r = 0.01f, engine::LayerMask mask = engine::kAllLayers) {
+  std::vector<Collider*> At(const Vector3& p, float r = 0.01f,
+                            engine::LayerMask mask = engine::kAllLayers) {
     return Physics::OverlapSphere(p, r, mask);
   }
   testing_support::TestWorld t;
@@ -63,9 +63,10 @@ TEST_F(PhysicsTest, OverlapFollowsRotationAndScale) {
     std::vector<Collider*> expected;
   };
   const Case cases[] = {
-      {{0, 0, 1.9f}, {turned}},   {{1.9f, 0, 0}, {}},           {{10.95f, 0, 0}, {stretched}},
-      {{11.2f, 0, 0}, {}},        {{10, 0.45f, 0}, {stretched}}, {{10, 1.45f, 10}, {ball}},
-      {{11.45f, 0, 10}, {ball}},  {{11.6f, 0, 10}, {}},
+      {{0, 0, 1.9f}, {turned}},      {{1.9f, 0, 0}, {}},
+      {{10.95f, 0, 0}, {stretched}}, {{11.2f, 0, 0}, {}},
+      {{10, 0.45f, 0}, {stretched}}, {{10, 1.45f, 10}, {ball}},
+      {{11.45f, 0, 10}, {ball}},     {{11.6f, 0, 10}, {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(At(c.p), c.expected) << c.p.x << "," << c.p.y << "," << c.p.z;

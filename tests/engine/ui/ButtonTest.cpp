@@ -1,7 +1,6 @@
-#include "engine/ui/Button.hpp"
-
 #include <gmock/gmock.h>
 
+#include "engine/ui/Button.hpp"
 #include "tests/engine/ui/UiTestScene.hpp"
 
 namespace {

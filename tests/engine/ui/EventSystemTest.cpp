@@ -1,10 +1,9 @@
-#include "engine/ui/EventSystem.hpp"
-
 #include <gmock/gmock.h>
 
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/PhysicsRaycaster.hpp"
 #include "tests/engine/ui/UiTestScene.hpp"
 
@@ -183,7 +182,8 @@ TEST_F(EventSystemTest, PressingTheFieldBehindTheUiReachesThePhysicsObject) {
 }
 
 // A handler that destroys its own object when pressed.
-class SelfDestruct : public engine::Component, public engine::IPointerDownHandler,
+class SelfDestruct : public engine::Component,
+                     public engine::IPointerDownHandler,
                      public engine::IPointerExitHandler {
  public:
   void OnPointerDown(engine::PointerEventData&) override {
@@ -214,8 +214,8 @@ TEST_F(EventSystemTest, ExitOnReleaseLeavesTheObjectWhenTheFingerLifts) {
   s.events->SetExitOnRelease(true);
   s.t.Tap(kCentre);
   s.t.Step();
-  EXPECT_THAT(s.log,
-              ElementsAre("button:enter", "button:down", "button:up", "button:click", "button:exit"));
+  EXPECT_THAT(s.log, ElementsAre("button:enter", "button:down", "button:up", "button:click",
+                                 "button:exit"));
 }
 
 TEST_F(EventSystemTest, OnlyTheCurrentEventSystemDispatches) {

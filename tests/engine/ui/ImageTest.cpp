@@ -1,9 +1,8 @@
-#include "engine/ui/Image.hpp"
-
 #include <gmock/gmock.h>
 
 #include <limits>
 
+#include "engine/ui/Image.hpp"
 #include "tests/engine/ui/UiTestScene.hpp"
 
 namespace {
@@ -14,9 +13,12 @@ using engine::Rect;
 TEST(Image, FillAmountIsClampedToZeroToOne) {
   ui_test::UiTestScene s;
   Image* bar = s.Add("bar", {0, 0}, {200, 20});
-  const std::pair<float, float> cases[] = {
-      {0.25f, 0.25f}, {-0.5f, 0.0f}, {1.7f, 1.0f}, {1.0f, 1.0f},
-      {std::numeric_limits<float>::quiet_NaN(), 0.0f}, {std::numeric_limits<float>::infinity(), 1.0f}};
+  const std::pair<float, float> cases[] = {{0.25f, 0.25f},
+                                           {-0.5f, 0.0f},
+                                           {1.7f, 1.0f},
+                                           {1.0f, 1.0f},
+                                           {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+                                           {std::numeric_limits<float>::infinity(), 1.0f}};
   for (const auto& [in, out] : cases) {
     bar->SetFillAmount(in);
     EXPECT_EQ(bar->FillAmount(), out) << in;
@@ -34,10 +36,18 @@ TEST(Image, LinearFillsShowThePartFromTheirOrigin) {
     Rect local;
   };
   const Case cases[] = {
-      {Image::FillMethod::Horizontal, static_cast<int>(Image::OriginHorizontal::Left), {-100, -10, 50, 20}},
-      {Image::FillMethod::Horizontal, static_cast<int>(Image::OriginHorizontal::Right), {50, -10, 50, 20}},
-      {Image::FillMethod::Vertical, static_cast<int>(Image::OriginVertical::Bottom), {-100, -10, 200, 5}},
-      {Image::FillMethod::Vertical, static_cast<int>(Image::OriginVertical::Top), {-100, 5, 200, 5}},
+      {Image::FillMethod::Horizontal,
+       static_cast<int>(Image::OriginHorizontal::Left),
+       {-100, -10, 50, 20}},
+      {Image::FillMethod::Horizontal,
+       static_cast<int>(Image::OriginHorizontal::Right),
+       {50, -10, 50, 20}},
+      {Image::FillMethod::Vertical,
+       static_cast<int>(Image::OriginVertical::Bottom),
+       {-100, -10, 200, 5}},
+      {Image::FillMethod::Vertical,
+       static_cast<int>(Image::OriginVertical::Top),
+       {-100, 5, 200, 5}},
       {Image::FillMethod::Radial360, 0, {-100, -10, 200, 20}},  // cut by the backend
   };
   for (const Case& c : cases) {

@@ -1,7 +1,6 @@
-#include "engine/ui/Label.hpp"
-
 #include <gmock/gmock.h>
 
+#include "engine/ui/Label.hpp"
 #include "tests/engine/ui/UiTestScene.hpp"
 
 namespace {
@@ -34,19 +33,21 @@ TEST_P(LabelParse, SplitsColourTagsIntoRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LabelParse,
     ::testing::Values(
-        ParseCase{"plain", "plain", {{"plain", Color(), false}}},
-        ParseCase{"", "", {}},
-        ParseCase{"x <color=#FF0000>12</color> y", "x 12 y",
+        ParseCase{"plain", "plain", {{"plain", Color(), false}}}, ParseCase{"", "", {}},
+        ParseCase{"x <color=#FF0000>12</color> y",
+                  "x 12 y",
                   {{"x ", Color(), false}, {"12", kRed, true}, {" y", Color(), false}}},
         ParseCase{"<color=#ff000080>a</color>", "a", {{"a", Color(1, 0, 0, 128 / 255.0f), true}}},
-        ParseCase{"<color=#F00>a<color=green>b</color>c</color>", "abc",
+        ParseCase{"<color=#F00>a<color=green>b</color>c</color>",
+                  "abc",
                   {{"a", kRed, true}, {"b", kGreen, true}, {"c", kRed, true}}},
         ParseCase{"<#00FF00>go</color>!", "go!", {{"go", kGreen, true}, {"!", Color(), false}}},
         // Adjacent runs of one colour merge.
         ParseCase{"<color=red>a</color><color=#FF0000>b</color>", "ab", {{"ab", kRed, true}}},
         // Unknown, malformed and unmatched tags stay as text.
         ParseCase{"<b>bold</b>", "<b>bold</b>", {{"<b>bold</b>", Color(), false}}},
-        ParseCase{"<color=#GG0000>x</color>", "<color=#GG0000>x</color>",
+        ParseCase{"<color=#GG0000>x</color>",
+                  "<color=#GG0000>x</color>",
                   {{"<color=#GG0000>x</color>", Color(), false}}},
         ParseCase{"a</color>b<", "a</color>b<", {{"a</color>b<", Color(), false}}},
         ParseCase{"<color=#FF0000>open", "open", {{"open", kRed, true}}}));

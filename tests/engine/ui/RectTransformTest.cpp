@@ -1,7 +1,6 @@
-#include "engine/ui/RectTransform.hpp"
-
 #include <gmock/gmock.h>
 
+#include "engine/ui/RectTransform.hpp"
 #include "tests/engine/ui/UiTestScene.hpp"
 
 namespace {
@@ -54,8 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScreenCase{"Reference", {1080, 1920}, 0.0f, {860, 1800, 200, 100}, {10, 10, 1060, 1900}},
         ScreenCase{"HalfSize", {540, 960}, 0.0f, {430, 900, 100, 50}, {5, 5, 530, 950}},
-        ScreenCase{"TallMatchWidth", {1080, 2400}, 0.0f, {860, 2280, 200, 100}, {10, 10, 1060, 2380}},
-        ScreenCase{"TallMatchHeight", {1080, 2400}, 1.0f, {805, 2250, 250, 125},
+        ScreenCase{
+            "TallMatchWidth", {1080, 2400}, 0.0f, {860, 2280, 200, 100}, {10, 10, 1060, 2380}},
+        ScreenCase{"TallMatchHeight",
+                   {1080, 2400},
+                   1.0f,
+                   {805, 2250, 250, 125},
                    {12.5f, 12.5f, 1055, 2375}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,8 +1,7 @@
-#include "engine/ui/ScrollView.hpp"
-
 #include <gmock/gmock.h>
 
 #include "engine/ui/Button.hpp"
+#include "engine/ui/ScrollView.hpp"
 #include "tests/engine/ui/UiTestScene.hpp"
 
 namespace {
