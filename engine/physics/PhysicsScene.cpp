@@ -40,11 +40,9 @@ bool BoxesTouch(const Vector3& aMin, const Vector3& aMax, const Vector3& bMin,
 
 }  // namespace
 
-PhysicsScene::PhysicsScene(World& world) {
-  // Before the event system (which casts at the same point) and everything else.
-  world.GetFrameLoop().Subscribe(FramePoint::EarlyUpdate, frame_order::kEventSystem - 100,
-                                 [this] { posesStale_ = true; });
-}
+// No frame-loop subscription: the frame count tells when poses are stale, and
+// this service may be created from inside a frame point's callbacks.
+PhysicsScene::PhysicsScene(World& world) : world_(world) {}
 
 // --- Bookkeeping ---------------------------------------------------------------
 
@@ -87,7 +85,7 @@ void PhysicsScene::SetShape(Entry& e, const ColliderShape& shape) {
 
 void PhysicsScene::SyncTransforms() {
   ReadPoses();
-  posesStale_ = false;
+  syncedFrame_ = world_.GetTime().frameCount;
 }
 
 void PhysicsScene::ReadPoses() {
@@ -100,7 +98,7 @@ void PhysicsScene::ReadPoses() {
 }
 
 void PhysicsScene::Refresh() {
-  if (autoSync_ || posesStale_) SyncTransforms();
+  if (autoSync_ || syncedFrame_ != world_.GetTime().frameCount) SyncTransforms();
   if (gridDirty_) Rebuild();
 }
 
