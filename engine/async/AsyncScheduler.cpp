@@ -1,0 +1,270 @@
+#include "engine/async/AsyncScheduler.hpp"
+
+#include "engine/async/AsyncWait.hpp"
+#include "engine/async/CancellationToken.hpp"
+#include "engine/async/PromiseBase.hpp"
+
+namespace engine {
+namespace {
+
+// Float frame deltas summed in double drift by far less than this; it keeps a
+// Delay(250) at 60 fps on frame 15 whichever way the rounding went.
+constexpr double kTimeTolerance = 1e-6;
+constexpr std::uint32_t kNoSlot = detail::PromiseBase::kNoSlot;
+
+}  // namespace
+
+AsyncScheduler::AsyncScheduler(World& world) : world_(world) {
+  seenCancelEpoch_ = detail::CancelEpoch();
+  FrameLoop& loop = world.GetFrameLoop();
+  for (FramePoint point : {FramePoint::EarlyUpdate, FramePoint::Update, FramePoint::LateUpdate,
+                           FramePoint::PostLateUpdate}) {
+    loop.Subscribe(point, frame_order::kAsync, [this, point] { Run(point); });
+  }
+}
+
+AsyncScheduler::~AsyncScheduler() {
+  // Each frame destroyed takes its wait off the queues and its root off the list.
+  while (firstRoot_ != nullptr) firstRoot_->self.destroy();
+  // Waits can remain only in frames owned outside any routine (a Task object
+  // kept past its world); cut them loose so they do not reach back here.
+  auto release = [](AsyncWait* wait) {
+    if (wait == nullptr) return;
+    wait->scheduler_ = nullptr;
+    wait->place_ = AsyncWait::Place::None;
+  };
+  for (WaitHeap& heap : heaps_) {
+    for (AsyncWait* wait : heap.Items()) release(wait);
+  }
+  for (auto& list : points_) {
+    for (AsyncWait* wait : list) release(wait);
+  }
+  for (AsyncWait* wait : ready_) release(wait);
+}
+
+std::size_t AsyncScheduler::WaitCount() const {
+  std::size_t n = 0;
+  for (const WaitHeap& heap : heaps_) n += heap.Size();
+  for (const auto& list : points_) {
+    for (const AsyncWait* wait : list) n += wait != nullptr ? 1 : 0;
+  }
+  return n;
+}
+
+// --- Waits ------------------------------------------------------------------------
+
+void AsyncScheduler::Enqueue(AsyncWait& wait) {
+  wait.scheduler_ = this;
+  wait.order_ = nextOrder_++;
+  const TimeState& time = world_.GetTime();
+  const double frame = static_cast<double>(time.frameCount);
+  switch (wait.kind_) {
+    case AsyncWait::Kind::ScaledTime:
+    case AsyncWait::Kind::UnscaledTime: {
+      if (wait.amount_ <= 0) {
+        PushHeap(wait, kFrames, frame + 1);
+        break;
+      }
+      const bool scaled = wait.kind_ == AsyncWait::Kind::ScaledTime;
+      const double now = scaled ? time.time : time.unscaledTime;
+      PushHeap(wait, scaled ? kScaled : kUnscaled, now + wait.amount_ * 1e-3 - kTimeTolerance);
+      break;
+    }
+    case AsyncWait::Kind::Frames:
+      if (wait.amount_ <= 0) {
+        PushPoint(wait, static_cast<int>(FramePoint::Update));
+      } else {
+        PushHeap(wait, kFrames, frame + wait.amount_);
+      }
+      break;
+    case AsyncWait::Kind::Point: {
+      const bool valid = wait.amount_ >= 0 && wait.amount_ < kPointCount;
+      PushPoint(wait, valid ? wait.amount_ : static_cast<int>(FramePoint::Update));
+      break;
+    }
+  }
+  if (wait.token_.CanBeCanceled()) {
+    wait.watchSlot_ = static_cast<std::uint32_t>(watched_.size());
+    watched_.push_back(&wait);
+  }
+}
+
+void AsyncScheduler::PushHeap(AsyncWait& wait, Clock clock, double due) {
+  wait.due_ = due;
+  wait.queue_ = clock;
+  wait.place_ = AsyncWait::Place::Heap;
+  heaps_[clock].Push(wait);
+}
+
+void AsyncScheduler::PushPoint(AsyncWait& wait, int point) {
+  auto& list = points_[point];
+  wait.queue_ = static_cast<std::uint8_t>(point);
+  wait.place_ = AsyncWait::Place::PointList;
+  wait.slot_ = static_cast<std::uint32_t>(list.size());
+  list.push_back(&wait);
+}
+
+void AsyncScheduler::Dequeue(AsyncWait& wait) {
+  switch (wait.place_) {
+    case AsyncWait::Place::Heap:
+      heaps_[wait.queue_].Remove(wait);
+      break;
+    case AsyncWait::Place::PointList:
+      points_[wait.queue_][wait.slot_] = nullptr;
+      break;
+    case AsyncWait::Place::Ready:
+      ready_[wait.slot_] = nullptr;
+      break;
+    case AsyncWait::Place::None:
+      break;
+  }
+  wait.place_ = AsyncWait::Place::None;
+  Unwatch(wait);
+  wait.scheduler_ = nullptr;
+}
+
+void AsyncScheduler::Unwatch(AsyncWait& wait) {
+  if (wait.watchSlot_ == kNoSlot) return;
+  watched_[wait.watchSlot_] = nullptr;
+  wait.watchSlot_ = kNoSlot;
+}
+
+// Takes a wait that has just left its heap or point list.
+void AsyncScheduler::MakeReady(AsyncWait& wait) {
+  Unwatch(wait);
+  wait.place_ = AsyncWait::Place::Ready;
+  wait.slot_ = static_cast<std::uint32_t>(ready_.size());
+  ready_.push_back(&wait);
+}
+
+// --- Routines -------------------------------------------------------------------------
+
+void AsyncScheduler::AddRoot(detail::PromiseBase& root) {
+  root.scheduler = this;
+  root.nextRoot = firstRoot_;
+  if (firstRoot_ != nullptr) firstRoot_->prevRoot = &root;
+  firstRoot_ = &root;
+  if (root.ownerIndex != 0) {
+    root.ownedSlot = static_cast<std::uint32_t>(ownedRoots_.size());
+    ownedRoots_.push_back(&root);
+  }
+  ++routineCount_;
+}
+
+void AsyncScheduler::RemoveRoot(detail::PromiseBase& root) {
+  if (root.prevRoot != nullptr) {
+    root.prevRoot->nextRoot = root.nextRoot;
+  } else {
+    firstRoot_ = root.nextRoot;
+  }
+  if (root.nextRoot != nullptr) root.nextRoot->prevRoot = root.prevRoot;
+  if (root.ownedSlot != kNoSlot) {
+    detail::PromiseBase* last = ownedRoots_.back();
+    ownedRoots_[root.ownedSlot] = last;
+    last->ownedSlot = root.ownedSlot;
+    ownedRoots_.pop_back();
+    root.ownedSlot = kNoSlot;
+  }
+  root.scheduler = nullptr;
+  --routineCount_;
+}
+
+// --- Frame points ------------------------------------------------------------------------
+
+void AsyncScheduler::Run(FramePoint point) {
+  if (point == FramePoint::EarlyUpdate) {
+    // Deferred destroys happened at the end of the last frame: this is the first
+    // point that can see them.
+    DestroyOrphans();
+    CollectCancelled();
+  } else if (detail::CancelEpoch() != seenCancelEpoch_) {
+    CollectCancelled();
+  }
+
+  auto& list = points_[static_cast<int>(point)];
+  for (AsyncWait* wait : list) {
+    if (wait != nullptr) MakeReady(*wait);
+  }
+  list.clear();
+
+  if (point == FramePoint::Update) {
+    const TimeState& time = world_.GetTime();
+    CollectDue(kFrames, static_cast<double>(time.frameCount));
+    CollectDue(kScaled, time.time);
+    CollectDue(kUnscaled, time.unscaledTime);
+  }
+  ResumeReady();
+}
+
+void AsyncScheduler::DestroyOrphans() {
+  for (std::size_t i = 0; i < ownedRoots_.size();) {
+    detail::PromiseBase* root = ownedRoots_[i];
+    if (root->OwnerAlive()) {
+      ++i;
+      continue;
+    }
+    // Out of the list first (the slot gets the last root, so look at `i` again),
+    // then destroy: a frame's destructors may start or end other routines.
+    detail::PromiseBase* last = ownedRoots_.back();
+    ownedRoots_[i] = last;
+    last->ownedSlot = static_cast<std::uint32_t>(i);
+    ownedRoots_.pop_back();
+    root->ownedSlot = kNoSlot;
+    orphans_.push_back(root->self);
+  }
+  for (std::coroutine_handle<> frame : orphans_) frame.destroy();
+  orphans_.clear();
+}
+
+void AsyncScheduler::CollectCancelled() {
+  seenCancelEpoch_ = detail::CancelEpoch();
+  std::size_t kept = 0;
+  for (AsyncWait* wait : watched_) {
+    if (wait == nullptr) continue;
+    if (!wait->token_.IsCancellationRequested()) {
+      wait->watchSlot_ = static_cast<std::uint32_t>(kept);
+      watched_[kept++] = wait;
+      continue;
+    }
+    wait->watchSlot_ = kNoSlot;
+    if (wait->place_ == AsyncWait::Place::Heap) {
+      heaps_[wait->queue_].Remove(*wait);
+    } else {
+      points_[wait->queue_][wait->slot_] = nullptr;
+    }
+    wait->cancelled_ = true;
+    MakeReady(*wait);
+  }
+  watched_.resize(kept);
+}
+
+void AsyncScheduler::CollectDue(Clock clock, double now) {
+  WaitHeap& heap = heaps_[clock];
+  while (AsyncWait* top = heap.Top()) {
+    if (top->due_ > now) break;
+    heap.Remove(*top);
+    MakeReady(*top);
+  }
+}
+
+void AsyncScheduler::ResumeReady() {
+  // By index: a resumed routine may destroy frames whose waits are further on
+  // (their slots are nulled) but never adds to this list.
+  for (std::size_t i = 0; i < ready_.size(); ++i) {
+    AsyncWait* wait = ready_[i];
+    if (wait == nullptr) continue;
+    ready_[i] = nullptr;
+    wait->place_ = AsyncWait::Place::None;
+    wait->scheduler_ = nullptr;
+    detail::PromiseBase& root = *wait->root_;
+    if (!root.OwnerAlive()) {
+      root.self.destroy();
+      continue;
+    }
+    if (!wait->cancelled_) wait->cancelled_ = wait->token_.IsCancellationRequested();
+    wait->frame_.resume();
+  }
+  ready_.clear();
+}
+
+}  // namespace engine
