@@ -1,6 +1,7 @@
 #include "engine/async/AsyncScheduler.hpp"
 
 #include "engine/async/AsyncWait.hpp"
+#include "engine/async/CancelState.hpp"
 #include "engine/async/CancellationToken.hpp"
 #include "engine/async/PromiseBase.hpp"
 
@@ -11,6 +12,14 @@ namespace {
 // Delay(250) at 60 fps on frame 15 whichever way the rounding went.
 constexpr double kTimeTolerance = 1e-6;
 constexpr std::uint32_t kNoSlot = detail::PromiseBase::kNoSlot;
+
+// Object::IsAlive, without the call, for the per-frame scans. The handle table
+// only grows, so an index that once named an object stays in range; `slots` is
+// fetched once per scan, which runs no code that could create objects.
+bool Alive(const detail::HandleSlot* slots, std::uint32_t index, std::uint32_t generation) {
+  const detail::HandleSlot& slot = slots[index];
+  return slot.generation == generation && slot.object != nullptr;
+}
 
 }  // namespace
 
@@ -83,9 +92,10 @@ void AsyncScheduler::Enqueue(AsyncWait& wait) {
       break;
     }
   }
-  if (wait.token_.CanBeCanceled()) {
+  const CancellationToken& token = wait.token_;
+  if (token.CanBeCanceled()) {
     wait.watchSlot_ = static_cast<std::uint32_t>(watched_.size());
-    watched_.push_back(&wait);
+    watched_.push_back({&wait, token.state_, token.objectIndex_, token.objectGeneration_});
   }
 }
 
@@ -125,7 +135,7 @@ void AsyncScheduler::Dequeue(AsyncWait& wait) {
 
 void AsyncScheduler::Unwatch(AsyncWait& wait) {
   if (wait.watchSlot_ == kNoSlot) return;
-  watched_[wait.watchSlot_] = nullptr;
+  watched_[wait.watchSlot_].wait = nullptr;
   wait.watchSlot_ = kNoSlot;
 }
 
@@ -146,7 +156,7 @@ void AsyncScheduler::AddRoot(detail::PromiseBase& root) {
   firstRoot_ = &root;
   if (root.ownerIndex != 0) {
     root.ownedSlot = static_cast<std::uint32_t>(ownedRoots_.size());
-    ownedRoots_.push_back(&root);
+    ownedRoots_.push_back({&root, root.ownerIndex, root.ownerGeneration});
   }
   ++routineCount_;
 }
@@ -159,9 +169,9 @@ void AsyncScheduler::RemoveRoot(detail::PromiseBase& root) {
   }
   if (root.nextRoot != nullptr) root.nextRoot->prevRoot = root.prevRoot;
   if (root.ownedSlot != kNoSlot) {
-    detail::PromiseBase* last = ownedRoots_.back();
+    const Owned last = ownedRoots_.back();
     ownedRoots_[root.ownedSlot] = last;
-    last->ownedSlot = root.ownedSlot;
+    last.root->ownedSlot = root.ownedSlot;
     ownedRoots_.pop_back();
     root.ownedSlot = kNoSlot;
   }
@@ -197,20 +207,21 @@ void AsyncScheduler::Run(FramePoint point) {
 }
 
 void AsyncScheduler::DestroyOrphans() {
+  const detail::HandleSlot* slots = detail::HandleSlots();
   for (std::size_t i = 0; i < ownedRoots_.size();) {
-    detail::PromiseBase* root = ownedRoots_[i];
-    if (root->OwnerAlive()) {
+    const Owned owned = ownedRoots_[i];
+    if (Alive(slots, owned.index, owned.generation)) {
       ++i;
       continue;
     }
     // Out of the list first (the slot gets the last root, so look at `i` again),
     // then destroy: a frame's destructors may start or end other routines.
-    detail::PromiseBase* last = ownedRoots_.back();
+    const Owned last = ownedRoots_.back();
     ownedRoots_[i] = last;
-    last->ownedSlot = static_cast<std::uint32_t>(i);
+    last.root->ownedSlot = static_cast<std::uint32_t>(i);
     ownedRoots_.pop_back();
-    root->ownedSlot = kNoSlot;
-    orphans_.push_back(root->self);
+    owned.root->ownedSlot = kNoSlot;
+    orphans_.push_back(owned.root->self);
   }
   for (std::coroutine_handle<> frame : orphans_) frame.destroy();
   orphans_.clear();
@@ -218,22 +229,31 @@ void AsyncScheduler::DestroyOrphans() {
 
 void AsyncScheduler::CollectCancelled() {
   seenCancelEpoch_ = detail::CancelEpoch();
+  const detail::HandleSlot* slots = detail::HandleSlots();
   std::size_t kept = 0;
-  for (AsyncWait* wait : watched_) {
-    if (wait == nullptr) continue;
-    if (!wait->token_.IsCancellationRequested()) {
-      wait->watchSlot_ = static_cast<std::uint32_t>(kept);
-      watched_[kept++] = wait;
+  for (std::size_t i = 0; i < watched_.size(); ++i) {
+    const Watch& watch = watched_[i];
+    if (watch.wait == nullptr) continue;
+    const bool cancelled =
+        (watch.objectIndex != 0 && !Alive(slots, watch.objectIndex, watch.objectGeneration)) ||
+        (watch.state != nullptr && watch.state->IsCancelled());
+    if (!cancelled) {
+      if (kept != i) {
+        watched_[kept] = watch;
+        watch.wait->watchSlot_ = static_cast<std::uint32_t>(kept);
+      }
+      ++kept;
       continue;
     }
-    wait->watchSlot_ = kNoSlot;
-    if (wait->place_ == AsyncWait::Place::Heap) {
-      heaps_[wait->queue_].Remove(*wait);
+    AsyncWait& wait = *watch.wait;
+    wait.watchSlot_ = kNoSlot;
+    if (wait.place_ == AsyncWait::Place::Heap) {
+      heaps_[wait.queue_].Remove(wait);
     } else {
-      points_[wait->queue_][wait->slot_] = nullptr;
+      points_[wait.queue_][wait.slot_] = nullptr;
     }
-    wait->cancelled_ = true;
-    MakeReady(*wait);
+    wait.cancelled_ = true;
+    MakeReady(wait);
   }
   watched_.resize(kept);
 }

@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/async/CancellationToken.hpp"
 #include "engine/async/PromiseBase.hpp"
 #include "engine/async/WaitHeap.hpp"
 #include "engine/core/FrameLoop.hpp"
@@ -79,12 +80,26 @@ class AsyncScheduler final : public WorldService {
   void CollectDue(Clock clock, double now);
   void ResumeReady();
 
+  // The scans run every frame over these lists, so what they test sits in the
+  // entry itself rather than behind the pointer.
+  struct Watch {
+    AsyncWait* wait;  // null: left since the last scan
+    detail::CancelState* state;
+    std::uint32_t objectIndex;
+    std::uint32_t objectGeneration;
+  };
+  struct Owned {
+    detail::PromiseBase* root;
+    std::uint32_t index;
+    std::uint32_t generation;
+  };
+
   World& world_;
   WaitHeap heaps_[kClockCount];
   std::vector<AsyncWait*> points_[kPointCount];
-  std::vector<AsyncWait*> watched_;  // waits with a cancellable token; holes until the next scan
-  std::vector<AsyncWait*> ready_;    // collected for the point being run
-  std::vector<detail::PromiseBase*> ownedRoots_;
+  std::vector<Watch> watched_;     // waits with a cancellable token
+  std::vector<AsyncWait*> ready_;  // collected for the point being run
+  std::vector<Owned> ownedRoots_;
   std::vector<std::coroutine_handle<>> orphans_;
   detail::PromiseBase* firstRoot_ = nullptr;
   std::size_t routineCount_ = 0;

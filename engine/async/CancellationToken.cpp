@@ -47,9 +47,10 @@ CancellationToken CancellationToken::OnDestroy(const Object& target) {
   return token;
 }
 
-bool CancellationToken::IsCancellationRequested() const {
-  if (objectIndex_ != 0 && !Object::IsAlive(objectIndex_, objectGeneration_)) return true;
-  return state_ != nullptr && state_->IsCancelled();
+bool CancellationToken::IsCancelled(detail::CancelState* state, std::uint32_t objectIndex,
+                                    std::uint32_t objectGeneration) {
+  if (objectIndex != 0 && !Object::IsAlive(objectIndex, objectGeneration)) return true;
+  return state != nullptr && state->IsCancelled();
 }
 
 void CancellationToken::ThrowIfCancellationRequested() const {

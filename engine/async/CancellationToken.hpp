@@ -44,14 +44,19 @@ class CancellationToken {
   // deferred destroy counts from the end of the frame, when the object goes.
   static CancellationToken OnDestroy(const Object& target);
 
-  bool IsCancellationRequested() const;
+  bool IsCancellationRequested() const {
+    return IsCancelled(state_, objectIndex_, objectGeneration_);
+  }
   // False for a token nothing can ever cancel; such waits are not watched.
   bool CanBeCanceled() const { return state_ != nullptr || objectIndex_ != 0; }
   void ThrowIfCancellationRequested() const;
 
  private:
   friend class CancellationTokenSource;
+  friend class AsyncScheduler;  // keeps the fields of watched tokens side by side
   explicit CancellationToken(detail::CancelState* state) noexcept;
+  static bool IsCancelled(detail::CancelState* state, std::uint32_t objectIndex,
+                          std::uint32_t objectGeneration);
 
   detail::CancelState* state_ = nullptr;
   std::uint32_t objectIndex_ = 0;  // 0: not tied to an object
