@@ -327,3 +327,28 @@ TEST(AsyncSchedulerTeardown, DestroyingTheWorldDestroysPendingRoutinesWithoutRes
 }
 
 }  // namespace
+
+namespace {
+
+// The first routine of a world may well start from another service's frame-point
+// callback (a tween's completion): the scheduler then joins the frame loop while
+// it runs, which must neither repeat nor skip that callback.
+TEST(AsyncSchedulerStartup, FirstRoutineStartedFromAFramePointCallback) {
+  testing_support::TestWorld t;
+  Trace trace;
+  int tweenCalls = 0;
+  int laterCalls = 0;
+  engine::FrameLoop& loop = t.world.GetFrameLoop();
+  loop.Subscribe(FramePoint::Update, engine::frame_order::kTween, [&] {
+    if (tweenCalls == 0) Mark(&trace, DelayFrame(1)).Forget();
+    ++tweenCalls;  // after the scheduler subscribed: this callback must still be intact
+  });
+  loop.Subscribe(FramePoint::Update, engine::frame_order::kParticles, [&] { ++laterCalls; });
+  t.Step(3);
+  EXPECT_EQ(tweenCalls, 3);
+  EXPECT_EQ(laterCalls, 3);
+  const Trace expected{"R2"};
+  EXPECT_EQ(trace, expected);
+}
+
+}  // namespace
