@@ -45,6 +45,11 @@ struct PromiseBase {
   std::coroutine_handle<> continuation;  // the awaiting frame, if awaited
   std::exception_ptr exception;
   PromiseBase* root = this;
+  // While the awaiter runs the frame's first stretch: a frame that ends within
+  // it lets the awaiter carry on in place instead of being resumed, so a loop
+  // over tasks that finish at once runs flat, without optimiser help.
+  bool starting = false;
+  bool endedWhileStarting = false;
 
   // Roots only.
   AsyncScheduler* scheduler = nullptr;
@@ -70,7 +75,11 @@ struct FinalAwaiter {
   template <class P>
   std::coroutine_handle<> await_suspend(std::coroutine_handle<P> frame) noexcept {
     PromiseBase& promise = frame.promise();
-    if (promise.continuation) return promise.continuation;
+    if (promise.continuation) {
+      if (!promise.starting) return promise.continuation;
+      promise.endedWhileStarting = true;
+      return std::noop_coroutine();
+    }
     if (promise.IsRoot()) {
       ReportEscaped(promise);
       frame.destroy();

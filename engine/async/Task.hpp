@@ -89,14 +89,18 @@ class [[nodiscard]] TaskOf {
   template <bool Move>
   struct Awaiter {
     bool await_ready() const noexcept { return !frame || frame.done(); }
+    // Runs the task up to its first wait; false (do not suspend) if it ended there.
     template <class P>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
+    bool await_suspend(std::coroutine_handle<P> parent) noexcept {
       static_assert(std::is_base_of_v<detail::PromiseBase, P>,
                     "a Task is awaited from another Task");
       promise_type& child = frame.promise();
       child.continuation = parent;
       child.root = parent.promise().root;
-      return frame;
+      child.starting = true;
+      frame.resume();
+      child.starting = false;
+      return !child.endedWhileStarting;
     }
     decltype(auto) await_resume() const {
       if (!frame) throw std::logic_error("awaiting an empty task");
@@ -116,7 +120,7 @@ class [[nodiscard]] TaskOf {
   struct SuppressedAwaiter {
     bool await_ready() const noexcept { return Awaiter<true>{task.frame_}.await_ready(); }
     template <class P>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
+    bool await_suspend(std::coroutine_handle<P> parent) noexcept {
       return Awaiter<true>{task.frame_}.await_suspend(parent);
     }
     bool await_resume() const {

@@ -72,6 +72,19 @@ TEST_F(TaskTest, ATaskAwaitedByReferenceKeepsItsResult) {
   EXPECT_EQ(trace, expected);
 }
 
+Task SumMany(long* sum, int count) {
+  for (int i = 0; i < count; ++i) *sum += co_await AtOnce(i);
+}
+
+// Each task ends before its awaiter would suspend; the awaiter must carry on in
+// place rather than stack one resume on another (which overflows the stack in
+// an unoptimised build long before this count).
+TEST_F(TaskTest, LoopOverTasksThatEndAtOnceRunsFlat) {
+  long sum = 0;
+  SumMany(&sum, 100000).Forget();
+  EXPECT_EQ(sum, 4999950000L);
+}
+
 TaskOf<int> Fails(int frames) {
   if (frames > 0) co_await DelayFrame(frames);
   throw std::runtime_error("boom");
