@@ -1,14 +1,15 @@
 #pragma once
 // A wait on the async scheduler: what Async::Delay, Async::DelayFrame and
-// Async::Yield return, to be co_awaited once from a Task.
+// Async::Yield return, to be co_awaited from a Task as a temporary (or moved):
+// the wait then lives in the waiting coroutine frame, so queueing it allocates
+// nothing and destroying the frame takes it off the scheduler. An lvalue does
+// not compile, since a wait kept elsewhere could outlive its routine.
 //
 //   co_await Async::Delay(250, DelayTime::Scaled, token);     // throws OperationCanceled
 //   bool cancelled = co_await Async::Yield(FramePoint::PostLateUpdate, token)
 //                        .SuppressCancellationThrow();       // reports it instead
 //
 // A token that is already cancelled ends the wait at once, without suspending.
-// The wait itself lives in the waiting coroutine frame, so queueing it
-// allocates nothing; destroying the frame takes it off the scheduler.
 #include <coroutine>
 #include <cstdint>
 #include <type_traits>
@@ -37,6 +38,9 @@ class [[nodiscard]] AsyncWait {
       : token_(std::move(other.token_)), amount_(other.amount_), kind_(other.kind_) {}
   AsyncWait& operator=(AsyncWait&&) = delete;
   ~AsyncWait();
+
+  AsyncWait operator co_await() && noexcept { return AsyncWait(std::move(*this)); }
+  void operator co_await() & = delete;
 
   class Suppressed;
   // The same wait, whose co_await yields `true` when it was cancelled instead of throwing.
@@ -80,6 +84,10 @@ class [[nodiscard]] AsyncWait {
 class [[nodiscard]] AsyncWait::Suppressed {
  public:
   explicit Suppressed(AsyncWait&& wait) noexcept : wait_(std::move(wait)) {}
+  Suppressed(Suppressed&& other) noexcept : wait_(std::move(other.wait_)) {}
+  Suppressed operator co_await() && noexcept { return Suppressed(std::move(*this)); }
+  void operator co_await() & = delete;
+
   bool await_ready() noexcept { return wait_.await_ready(); }
   template <class P>
   void await_suspend(std::coroutine_handle<P> frame) {

@@ -17,7 +17,8 @@
 // destroyed where it waits (locals destructed, never resumed), at the latest
 // at the next frame's EarlyUpdate point.
 //
-// A task that is awaited by reference must outlive the await. Main thread only.
+// A bound routine ends only with its owner's destruction: disabling or
+// deactivating the owner does not stop it. Main thread only.
 #include <coroutine>
 #include <optional>
 #include <stdexcept>
@@ -65,9 +66,8 @@ class [[nodiscard]] TaskOf {
   }
   ~TaskOf() { Reset(); }
 
-  // False for a default-made, moved-from or forgotten task.
+  // False for a default-made, moved-from, awaited or forgotten task.
   bool Valid() const { return static_cast<bool>(frame_); }
-  bool IsCompleted() const { return frame_ && frame_.done(); }
 
   // Runs the routine fire-and-forget on the current world.
   void Forget() { Start(nullptr, nullptr); }
@@ -76,62 +76,61 @@ class [[nodiscard]] TaskOf {
   requires std::is_base_of_v<Object, O>
   void Forget(const O& owner) { Start(&owner.GetWorld(), &owner); }
 
-  auto operator co_await() & noexcept { return Awaiter<false>{frame_}; }
-  auto operator co_await() && noexcept { return Awaiter<true>{frame_}; }
+  // `co_await Make()` or `co_await std::move(task)`: the awaiting frame takes the
+  // task's frame over, so neither can outlive the other.
+  auto operator co_await() && noexcept { return Awaiter<false>(std::exchange(frame_, {})); }
+  void operator co_await() & = delete;
 
-  // Awaits the task and reports an OperationCanceled that ends it as `true`
-  // instead of rethrowing it; other exceptions still propagate.
-  auto SuppressCancellationThrow() && requires std::is_void_v<T> {
-    return SuppressedAwaiter{std::move(*this)};
+  class Suppressed;
+  // The same task, whose co_await yields `true` when an OperationCanceled ended
+  // it instead of rethrowing; other exceptions still propagate.
+  Suppressed SuppressCancellationThrow() && requires std::is_void_v<T> {
+    return Suppressed(std::move(*this));
   }
 
  private:
-  template <bool Move>
-  struct Awaiter {
-    bool await_ready() const noexcept { return !frame || frame.done(); }
+  template <bool Suppress>
+  class Awaiter {
+   public:
+    explicit Awaiter(Frame frame) noexcept : frame_(frame) {}
+    Awaiter(const Awaiter&) = delete;
+    Awaiter& operator=(const Awaiter&) = delete;
+    ~Awaiter() {
+      if (frame_) frame_.destroy();
+    }
+
+    bool await_ready() const noexcept { return !frame_; }
     // Runs the task up to its first wait; false (do not suspend) if it ended there.
     template <class P>
     bool await_suspend(std::coroutine_handle<P> parent) noexcept {
       static_assert(std::is_base_of_v<detail::PromiseBase, P>,
                     "a Task is awaited from another Task");
-      promise_type& child = frame.promise();
+      promise_type& child = frame_.promise();
       child.continuation = parent;
       child.root = parent.promise().root;
       child.starting = true;
-      frame.resume();
+      frame_.resume();
       child.starting = false;
       return !child.endedWhileStarting;
     }
-    decltype(auto) await_resume() const {
-      if (!frame) throw std::logic_error("awaiting an empty task");
-      promise_type& p = frame.promise();
-      if (p.exception) std::rethrow_exception(p.exception);
-      if constexpr (std::is_void_v<T>) {
-        return;
-      } else if constexpr (Move) {
-        return T(std::move(*p.result));
+    auto await_resume() const {
+      if (!frame_) throw std::logic_error("awaiting an empty task");
+      promise_type& p = frame_.promise();
+      if constexpr (Suppress) {
+        if (!p.exception) return false;
+        try {
+          std::rethrow_exception(p.exception);
+        } catch (const OperationCanceled&) {
+          return true;
+        }
       } else {
-        return static_cast<T&>(*p.result);
+        if (p.exception) std::rethrow_exception(p.exception);
+        if constexpr (!std::is_void_v<T>) return T(std::move(*p.result));
       }
     }
-    Frame frame;
-  };
 
-  struct SuppressedAwaiter {
-    bool await_ready() const noexcept { return Awaiter<true>{task.frame_}.await_ready(); }
-    template <class P>
-    bool await_suspend(std::coroutine_handle<P> parent) noexcept {
-      return Awaiter<true>{task.frame_}.await_suspend(parent);
-    }
-    bool await_resume() const {
-      try {
-        Awaiter<true>{task.frame_}.await_resume();
-      } catch (const OperationCanceled&) {
-        return true;
-      }
-      return false;
-    }
-    TaskOf task;
+   private:
+    Frame frame_;
   };
 
   explicit TaskOf(Frame frame) noexcept : frame_(frame) {}
@@ -156,6 +155,17 @@ class [[nodiscard]] TaskOf {
   }
 
   Frame frame_;
+};
+
+template <class T>
+class [[nodiscard]] TaskOf<T>::Suppressed {
+ public:
+  explicit Suppressed(TaskOf&& task) noexcept : task_(std::move(task)) {}
+  auto operator co_await() && noexcept { return Awaiter<true>(std::exchange(task_.frame_, {})); }
+  void operator co_await() & = delete;
+
+ private:
+  TaskOf task_;
 };
 
 using Task = TaskOf<void>;

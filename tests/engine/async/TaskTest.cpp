@@ -50,25 +50,26 @@ TEST_F(TaskTest, AwaitingATaskResumesWhenItEndsWithItsValue) {
   EXPECT_EQ(trace, expected);
 }
 
-Task AwaitByReference(Trace* trace) {
-  TaskOf<std::unique_ptr<int>> task = []() -> TaskOf<std::unique_ptr<int>> {
-    co_await DelayFrame(1);
-    co_return std::make_unique<int>(7);
-  }();
-  std::unique_ptr<int>& first = co_await task;
-  const bool completed = task.IsCompleted();
-  std::unique_ptr<int>& again = co_await task;  // already ended: the same result at once
-  trace->push_back(std::to_string(*first) + (completed ? "done" : "?") +
-                   (&first == &again ? "same" : "other"));
-  std::unique_ptr<int> taken = co_await std::move(task);
-  trace->push_back(std::to_string(*taken));
+TaskOf<std::unique_ptr<int>> MakeLater(int* destroyed) {
+  Guard guard(destroyed);
+  co_await DelayFrame(1);
+  co_return std::make_unique<int>(7);
 }
 
-TEST_F(TaskTest, ATaskAwaitedByReferenceKeepsItsResult) {
+Task AwaitStored(Trace* trace, int* destroyed) {
+  TaskOf<std::unique_ptr<int>> task = MakeLater(destroyed);  // made now, run when awaited
+  trace->push_back(task.Valid() ? "valid" : "?");
+  std::unique_ptr<int> value = co_await std::move(task);
+  trace->push_back(std::to_string(*value) + (task.Valid() ? "?" : " taken"));
+  trace->push_back(std::to_string(*destroyed));  // its frame went with the await
+}
+
+TEST_F(TaskTest, AStoredTaskIsHandedOverToItsAwaiter) {
   probe->trace = nullptr;
-  AwaitByReference(&trace).Forget();
+  int destroyed = 0;
+  AwaitStored(&trace, &destroyed).Forget();
   t.Step(2);
-  const Trace expected{"7donesame", "7"};
+  const Trace expected{"valid", "7 taken", "1"};
   EXPECT_EQ(trace, expected);
 }
 
