@@ -154,28 +154,41 @@ void AsyncScheduler::AddRoot(detail::PromiseBase& root) {
   root.nextRoot = firstRoot_;
   if (firstRoot_ != nullptr) firstRoot_->prevRoot = &root;
   firstRoot_ = &root;
-  if (root.ownerIndex != 0) {
-    root.ownedSlot = static_cast<std::uint32_t>(ownedRoots_.size());
-    ownedRoots_.push_back({&root, root.ownerIndex, root.ownerGeneration});
-  }
+  if (root.selfIndex != 0) Bind(root, detail::PromiseBase::Binding::Self);
+  if (root.ownerIndex != 0) Bind(root, detail::PromiseBase::Binding::Owner);
   ++routineCount_;
 }
 
-void AsyncScheduler::RemoveRoot(detail::PromiseBase& root) {
-  if (root.prevRoot != nullptr) {
-    root.prevRoot->nextRoot = root.nextRoot;
+void AsyncScheduler::Bind(detail::PromiseBase& frame, detail::PromiseBase::Binding binding) {
+  const bool self = binding == detail::PromiseBase::Binding::Self;
+  (self ? frame.selfSlot : frame.ownerSlot) = static_cast<std::uint32_t>(bound_.size());
+  bound_.push_back({&frame, self ? frame.selfIndex : frame.ownerIndex,
+                    self ? frame.selfGeneration : frame.ownerGeneration, binding});
+}
+
+void AsyncScheduler::Unbind(detail::PromiseBase& frame, detail::PromiseBase::Binding binding) {
+  std::uint32_t& slot =
+      binding == detail::PromiseBase::Binding::Self ? frame.selfSlot : frame.ownerSlot;
+  if (slot == kNoSlot) return;
+  const Bound last = bound_.back();
+  bound_[slot] = last;
+  (last.binding == detail::PromiseBase::Binding::Self ? last.frame->selfSlot
+                                                      : last.frame->ownerSlot) = slot;
+  bound_.pop_back();
+  slot = kNoSlot;
+}
+
+void AsyncScheduler::Leave(detail::PromiseBase& frame) {
+  Unbind(frame, detail::PromiseBase::Binding::Self);
+  Unbind(frame, detail::PromiseBase::Binding::Owner);
+  frame.scheduler = nullptr;
+  if (frame.root != &frame) return;
+  if (frame.prevRoot != nullptr) {
+    frame.prevRoot->nextRoot = frame.nextRoot;
   } else {
-    firstRoot_ = root.nextRoot;
+    firstRoot_ = frame.nextRoot;
   }
-  if (root.nextRoot != nullptr) root.nextRoot->prevRoot = root.prevRoot;
-  if (root.ownedSlot != kNoSlot) {
-    const Owned last = ownedRoots_.back();
-    ownedRoots_[root.ownedSlot] = last;
-    last.root->ownedSlot = root.ownedSlot;
-    ownedRoots_.pop_back();
-    root.ownedSlot = kNoSlot;
-  }
-  root.scheduler = nullptr;
+  if (frame.nextRoot != nullptr) frame.nextRoot->prevRoot = frame.prevRoot;
   --routineCount_;
 }
 
@@ -208,20 +221,20 @@ void AsyncScheduler::Run(FramePoint point) {
 
 void AsyncScheduler::DestroyOrphans() {
   const detail::HandleSlot* slots = detail::HandleSlots();
-  for (std::size_t i = 0; i < ownedRoots_.size();) {
-    const Owned owned = ownedRoots_[i];
-    if (Alive(slots, owned.index, owned.generation)) {
+  for (std::size_t i = 0; i < bound_.size();) {
+    const Bound bound = bound_[i];
+    if (Alive(slots, bound.index, bound.generation)) {
       ++i;
       continue;
     }
-    // Out of the list first (the slot gets the last root, so look at `i` again),
-    // then destroy: a frame's destructors may start or end other routines.
-    const Owned last = ownedRoots_.back();
-    ownedRoots_[i] = last;
-    last.root->ownedSlot = static_cast<std::uint32_t>(i);
-    ownedRoots_.pop_back();
-    owned.root->ownedSlot = kNoSlot;
-    orphans_.push_back(owned.root->self);
+    // Off the list first (its slot gets the last entry, so look at `i` again),
+    // destroyed after the scan: a frame's destructors may start other routines.
+    Unbind(*bound.frame, bound.binding);
+    detail::PromiseBase& root = *bound.frame->root;
+    if (!root.doomed) {
+      root.doomed = true;
+      orphans_.push_back(root.self);
+    }
   }
   for (std::coroutine_handle<> frame : orphans_) frame.destroy();
   orphans_.clear();
@@ -276,9 +289,8 @@ void AsyncScheduler::ResumeReady() {
     ready_[i] = nullptr;
     wait->place_ = AsyncWait::Place::None;
     wait->scheduler_ = nullptr;
-    detail::PromiseBase& root = *wait->root_;
-    if (!root.OwnerAlive()) {
-      root.self.destroy();
+    if (!wait->promise_->ChainAlive()) {
+      wait->promise_->root->self.destroy();
       continue;
     }
     if (!wait->cancelled_) wait->cancelled_ = wait->token_.IsCancellationRequested();

@@ -23,9 +23,10 @@
 // cancellable token is also on a watch list, checked every EarlyUpdate (object
 // lifetimes) and at any point after some source was cancelled anywhere: a
 // cancelled wait resumes (with OperationCanceled) at the first point that sees
-// it, no later than the next one. Routines bound to an owner are checked every
-// EarlyUpdate; one whose owner is gone is destroyed without resuming, and a
-// wait is never resumed for a routine whose owner is gone.
+// it, no later than the next one. Frames bound to objects (see Task.hpp) are
+// checked every EarlyUpdate, when the last frame's destroys have happened; a
+// routine whose object is gone is destroyed there without resuming, and a wait
+// is never resumed for such a routine, whenever the object went.
 //
 // Destroying the world destroys every routine still running, without resuming.
 #include <coroutine>
@@ -60,6 +61,7 @@ class AsyncScheduler final : public WorldService {
   friend struct detail::PromiseBase;
   friend void detail::StartRoutine(std::coroutine_handle<> frame, detail::PromiseBase& promise,
                                    World* world, const Object* owner);
+  friend void detail::JoinChain(detail::PromiseBase& child, detail::PromiseBase& parent);
 
   enum Clock : std::uint8_t { kScaled, kUnscaled, kFrames, kClockCount };
   static constexpr int kPointCount = static_cast<int>(FramePoint::Count);
@@ -72,7 +74,9 @@ class AsyncScheduler final : public WorldService {
   void MakeReady(AsyncWait& wait);
 
   void AddRoot(detail::PromiseBase& root);
-  void RemoveRoot(detail::PromiseBase& root);
+  void Bind(detail::PromiseBase& frame, detail::PromiseBase::Binding binding);
+  void Unbind(detail::PromiseBase& frame, detail::PromiseBase::Binding binding);
+  void Leave(detail::PromiseBase& frame);
 
   void Run(FramePoint point);
   void DestroyOrphans();
@@ -88,10 +92,11 @@ class AsyncScheduler final : public WorldService {
     std::uint32_t objectIndex;
     std::uint32_t objectGeneration;
   };
-  struct Owned {
-    detail::PromiseBase* root;
+  struct Bound {
+    detail::PromiseBase* frame;
     std::uint32_t index;
     std::uint32_t generation;
+    detail::PromiseBase::Binding binding;
   };
 
   World& world_;
@@ -99,7 +104,7 @@ class AsyncScheduler final : public WorldService {
   std::vector<AsyncWait*> points_[kPointCount];
   std::vector<Watch> watched_;     // waits with a cancellable token
   std::vector<AsyncWait*> ready_;  // collected for the point being run
-  std::vector<Owned> ownedRoots_;
+  std::vector<Bound> bound_;       // frames bound to objects, checked every EarlyUpdate
   std::vector<std::coroutine_handle<>> orphans_;
   detail::PromiseBase* firstRoot_ = nullptr;
   std::size_t routineCount_ = 0;

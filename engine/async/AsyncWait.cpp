@@ -8,11 +8,11 @@ AsyncWait::~AsyncWait() {
   if (scheduler_ != nullptr) scheduler_->Dequeue(*this);
 }
 
-void AsyncWait::Suspend(std::coroutine_handle<> frame, detail::PromiseBase& root) {
+void AsyncWait::Suspend(std::coroutine_handle<> frame, detail::PromiseBase& promise) {
   frame_ = frame;
-  root_ = &root;
+  promise_ = &promise;
   cancelled_ = false;
-  root.scheduler->Enqueue(*this);
+  promise.scheduler->Enqueue(*this);
 }
 
 }  // namespace engine

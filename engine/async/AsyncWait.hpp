@@ -53,7 +53,7 @@ class [[nodiscard]] AsyncWait {
   template <class P>
   void await_suspend(std::coroutine_handle<P> frame) {
     static_assert(std::is_base_of_v<detail::PromiseBase, P>, "async waits are awaited from a Task");
-    Suspend(frame, *frame.promise().root);
+    Suspend(frame, frame.promise());
   }
   void await_resume() const {
     if (cancelled_) throw OperationCanceled();
@@ -64,11 +64,11 @@ class [[nodiscard]] AsyncWait {
   friend class WaitHeap;
   enum class Place : std::uint8_t { None, Heap, PointList, Ready };
 
-  void Suspend(std::coroutine_handle<> frame, detail::PromiseBase& root);
+  void Suspend(std::coroutine_handle<> frame, detail::PromiseBase& promise);
 
   CancellationToken token_;
   AsyncScheduler* scheduler_ = nullptr;
-  detail::PromiseBase* root_ = nullptr;
+  detail::PromiseBase* promise_ = nullptr;  // of the waiting frame
   std::coroutine_handle<> frame_;
   double due_ = 0.0;         // heap key: seconds on its clock, or a frame number
   std::uint64_t order_ = 0;  // ties on `due_` resume in the order the waits began

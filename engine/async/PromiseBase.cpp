@@ -8,7 +8,7 @@
 namespace engine::detail {
 
 PromiseBase::~PromiseBase() {
-  if (scheduler != nullptr) scheduler->RemoveRoot(*this);
+  if (scheduler != nullptr) scheduler->Leave(*this);
 }
 
 void StartRoutine(std::coroutine_handle<> frame, PromiseBase& promise, World* world,
@@ -21,6 +21,13 @@ void StartRoutine(std::coroutine_handle<> frame, PromiseBase& promise, World* wo
   }
   w.Service<AsyncScheduler>().AddRoot(promise);
   frame.resume();
+}
+
+void JoinChain(PromiseBase& child, PromiseBase& parent) {
+  child.root = parent.root;
+  child.parent = &parent;
+  child.scheduler = parent.scheduler;
+  if (child.selfIndex != 0) child.scheduler->Bind(child, PromiseBase::Binding::Self);
 }
 
 void ReportEscaped(const PromiseBase& root) noexcept {

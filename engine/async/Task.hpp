@@ -12,10 +12,17 @@
 // compiler refuses to drop one unused. Awaiting one runs it at once and resumes
 // the awaiting routine when it ends; its exception is rethrown there. Forget()
 // runs it on its own: an exception escaping it is logged once as unobserved
-// (cancellation is not an error and logs nothing). Forget(owner) also binds it
-// to a component or scene object: once the owner is destroyed the routine is
-// destroyed where it waits (locals destructed, never resumed), at the latest
-// at the next frame's EarlyUpdate point.
+// (cancellation is not an error and logs nothing).
+//
+// Forget(owner) binds the routine to a component or scene object: once the
+// owner is destroyed the routine is destroyed where it waits (locals
+// destructed, never resumed), at the latest at the next frame's EarlyUpdate
+// point. A member coroutine of a component (or scene object) is bound to its
+// object the same way without asking, as is a coroutine whose first parameter
+// is a reference to one: their bodies may touch that object. Binding holds for
+// the whole chain: a routine awaiting another object's member coroutine ends
+// with that object too. A routine that must outlive an object should not be
+// its member; give it a token instead.
 //
 // A bound routine ends only with its owner's destruction: disabling or
 // deactivating the owner does not stop it. Main thread only.
@@ -49,6 +56,14 @@ template <class T = void>
 class [[nodiscard]] TaskOf {
  public:
   struct promise_type : detail::PromiseBase, detail::TaskResult<T> {
+    promise_type() noexcept = default;
+    // Called with the coroutine's arguments, `*this` first for a member
+    // coroutine: a frame whose first argument is an object is bound to it.
+    // (g++ deduces First as a reference for `*this`, hence remove_cvref.)
+    template <class First, class... Rest>
+    explicit promise_type(First& first, Rest&... /*rest*/) noexcept {
+      if constexpr (std::is_base_of_v<Object, std::remove_cvref_t<First>>) BindSelf(first);
+    }
     TaskOf get_return_object() noexcept { return TaskOf(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }
     detail::FinalAwaiter final_suspend() const noexcept { return {}; }
@@ -107,7 +122,7 @@ class [[nodiscard]] TaskOf {
                     "a Task is awaited from another Task");
       promise_type& child = frame_.promise();
       child.continuation = parent;
-      child.root = parent.promise().root;
+      detail::JoinChain(child, parent.promise());
       child.starting = true;
       frame_.resume();
       child.starting = false;

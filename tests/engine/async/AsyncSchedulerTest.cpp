@@ -303,6 +303,64 @@ TEST_F(AsyncSchedulerTest, LiveOwnerKeepsItsRoutineRunning) {
   EXPECT_EQ(ResumedFrame(), 6);
 }
 
+// A component whose member coroutines touch it after their waits.
+class Worker final : public engine::Component {
+ public:
+  Task Work(int* destroyed, engine::AsyncWait wait) {
+    Guard guard(destroyed);
+    co_await std::move(wait);
+    ++steps;  // would write into a destroyed component if it resumed
+  }
+  // Bound itself, waiting through a child that is not.
+  Task Outer(int* destroyed, bool* resumed) {
+    co_await Guarded(destroyed, resumed, DelayFrame(1));
+    ++steps;
+  }
+  int steps = 0;
+};
+
+Task CallsWorker(Worker* worker, int* destroyed, bool* resumed, int frames) {
+  Guard guard(destroyed);
+  co_await worker->Work(destroyed, DelayFrame(frames));
+  *resumed = true;
+}
+
+Task UsesWorker(Worker& worker, int* destroyed, bool* resumed) {
+  Guard guard(destroyed);
+  co_await Delay(1000);
+  *resumed = worker.steps >= 0;
+}
+
+TEST_F(AsyncSchedulerTest, MemberCoroutinesAreBoundToTheirObjectWithoutAsking) {
+  Worker* worker = t.world.CreateObject("worker")->AddComponent<Worker>();
+  int destroyed = 0;
+  bool resumed = false;
+  worker->Work(&destroyed, Delay(1000)).Forget();           // a member: bound
+  CallsWorker(worker, &destroyed, &resumed, 100).Forget();  // awaits a member
+  UsesWorker(*worker, &destroyed, &resumed).Forget();       // first parameter
+  Mark(&trace, Delay(100)).Forget();                        // not bound
+  t.Step(2);
+  t.world.Destroy(worker);
+  t.Step(2);
+  EXPECT_EQ(destroyed, 4);  // every frame of the three chains, the caller's included
+  t.Step(100);
+  EXPECT_FALSE(resumed);
+  EXPECT_EQ(ResumedFrame(), 6);  // the unbound routine went on
+}
+
+TEST_F(AsyncSchedulerTest, AwaitedMemberWhoseObjectGoesInTheDueFrameEndsTheChain) {
+  Worker* worker = t.world.CreateObject("worker")->AddComponent<Worker>();
+  int destroyed = 0;
+  bool resumed = false;
+  CallsWorker(worker, &destroyed, &resumed, 1).Forget();
+  worker->Outer(&destroyed, &resumed).Forget();
+  probe->onUpdate = [&] { t.world.DestroyImmediate(worker); };  // before the Update point
+  t.Step(1);
+  EXPECT_FALSE(resumed);
+  EXPECT_EQ(destroyed, 3);
+  EXPECT_EQ(async_test::Scheduler(t.world).RoutineCount(), 0u);
+}
+
 // --- World teardown -------------------------------------------------------------------------
 
 TEST(AsyncSchedulerTeardown, DestroyingTheWorldDestroysPendingRoutinesWithoutResuming) {
