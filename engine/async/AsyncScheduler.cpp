@@ -33,22 +33,9 @@ AsyncScheduler::AsyncScheduler(World& world) : world_(world) {
 }
 
 AsyncScheduler::~AsyncScheduler() {
-  // Each frame destroyed takes its wait off the queues and its root off the list.
+  // Every running frame belongs to a root's chain; destroying a root takes its
+  // frames' waits off the queues and the root off the list.
   while (firstRoot_ != nullptr) firstRoot_->self.destroy();
-  // Waits can remain only in frames owned outside any routine (a Task object
-  // kept past its world); cut them loose so they do not reach back here.
-  auto release = [](AsyncWait* wait) {
-    if (wait == nullptr) return;
-    wait->scheduler_ = nullptr;
-    wait->place_ = AsyncWait::Place::None;
-  };
-  for (WaitHeap& heap : heaps_) {
-    for (AsyncWait* wait : heap.Items()) release(wait);
-  }
-  for (auto& list : points_) {
-    for (AsyncWait* wait : list) release(wait);
-  }
-  for (AsyncWait* wait : ready_) release(wait);
 }
 
 std::size_t AsyncScheduler::WaitCount() const {

@@ -269,7 +269,7 @@ TEST_F(AsyncSchedulerTest, DestroyedOwnerDestroysItsRoutineWithoutResumingIt) {
   int destroyed = 0;
   bool resumed = false;
   Guarded(&destroyed, &resumed, Delay(1000)).Forget(*owner);
-  GuardedParent(&destroyed, &resumed).Forget(*owner);
+  engine::Async::Run(*owner, GuardedParent(&destroyed, &resumed));
   Guarded(&destroyed, &resumed, DelayFrame(5)).Forget(*object);
   t.Step(2);
   t.world.Destroy(owner);  // deferred to the end of frame 3
