@@ -1,7 +1,9 @@
 #pragma once
 // Named points of a frame that engine services plug into (async continuations,
 // tweens, the UI event system). Within a point, subscribers run by ascending
-// order value, then in the order they subscribed.
+// order value, then in the order they subscribed. A subscription made while a
+// point runs (a service created from another's callback) joins once that point
+// is done, so the running lists never move under their callbacks.
 #include <functional>
 #include <vector>
 
@@ -36,7 +38,16 @@ class FrameLoop {
     int order;
     Callback callback;
   };
+  struct Deferred {
+    FramePoint point;
+    Entry entry;
+  };
+  void Insert(FramePoint point, Entry entry);
+  void EndRun();
+
   std::vector<Entry> points_[static_cast<int>(FramePoint::Count)];
+  std::vector<Deferred> deferred_;
+  int running_ = 0;  // depth of Run calls in progress
 };
 
 }  // namespace engine
