@@ -49,24 +49,21 @@ bool JsonReader::Has(std::string_view key) const {
   return node_->is_object() && node_->contains(key);
 }
 
-JsonReader JsonReader::Field(std::string_view key, bool required) const {
+JsonReader JsonReader::Field(std::string_view key) const {
   RequireObject();
   auto it = node_->find(key);
-  if (it == node_->end()) {
-    (void)required;
-    Fail("missing required field '" + std::string(key) + "'");
-  }
+  if (it == node_->end()) Fail("missing required field '" + std::string(key) + "'");
   return JsonReader(*it, context_, path_ + "/" + Escape(key));
 }
 
 JsonReader JsonReader::Object(std::string_view key) const {
-  JsonReader r = Field(key, true);
+  JsonReader r = Field(key);
   r.RequireObject();
   return r;
 }
 
 void JsonReader::ForEach(std::string_view key, const std::function<void(const JsonReader&)>& read) const {
-  JsonReader arr = Field(key, true);
+  JsonReader arr = Field(key);
   if (!arr.node_->is_array()) arr.Fail(std::string("expected an array, got ") + TypeName(*arr.node_));
   for (std::size_t i = 0; i < arr.node_->size(); ++i) {
     read(JsonReader((*arr.node_)[i], context_, arr.path_ + "/" + std::to_string(i)));
@@ -74,7 +71,7 @@ void JsonReader::ForEach(std::string_view key, const std::function<void(const Js
 }
 
 int JsonReader::RequiredEnum(std::string_view key, const std::vector<std::string_view>& names) const {
-  JsonReader r = Field(key, true);
+  JsonReader r = Field(key);
   if (!r.node_->is_string()) r.Fail(std::string("expected a name, got ") + TypeName(*r.node_));
   const std::string& value = r.node_->get_ref<const std::string&>();
   for (std::size_t i = 0; i < names.size(); ++i) {

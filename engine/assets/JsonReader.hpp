@@ -42,12 +42,12 @@ class JsonReader {
 
   template <class T>
   T Required(std::string_view key) const {
-    return Convert<T>(Field(key, true));
+    return Convert<T>(Field(key));
   }
   template <class T>
   T Optional(std::string_view key, T fallback) const {
     if (!Has(key)) return fallback;
-    return Convert<T>(Field(key, false));
+    return Convert<T>(Field(key));
   }
   // A required enum given by name: `names` lists the accepted spellings in value order.
   int RequiredEnum(std::string_view key, const std::vector<std::string_view>& names) const;
@@ -74,7 +74,7 @@ class JsonReader {
   static std::vector<std::string> Unread(const nlohmann::json& root, const Context& context);
 
  private:
-  JsonReader Field(std::string_view key, bool required) const;
+  JsonReader Field(std::string_view key) const;
   void RequireObject() const;
 
   template <class T>
