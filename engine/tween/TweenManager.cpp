@@ -274,8 +274,9 @@ void TweenManager::Grow() {
 
 void TweenManager::Flush() {
   if (depth_ > 0) return;
-  // Destroying captured state may run user code that kills more tweens.
-  Busy busy(*this);
+  // Destroying captured state may run user code that kills more tweens: those
+  // join the list and go in the same loop.
+  ++depth_;
   for (std::size_t i = 0; i < pendingFree_.size(); ++i) {
     const std::uint32_t index = pendingFree_[i];
     TweenData& t = Slot(index);
@@ -285,6 +286,7 @@ void TweenManager::Flush() {
     freeSlots_.push_back(index);
   }
   pendingFree_.clear();
+  --depth_;
 }
 
 void TweenManager::Compact() {
