@@ -5,12 +5,13 @@
 //
 // Tweeners that are given no ease use kDefaultEase (OutQuad); sequences run
 // their timeline linearly.
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace engine {
 
-enum class Ease {
+enum class Ease : std::uint8_t {
   Unset,  // the library default (kDefaultEase)
   Linear,
   InSine,

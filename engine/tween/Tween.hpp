@@ -23,23 +23,23 @@ class SceneObject;
 class TweenManager;
 struct TweenData;
 
-enum class LoopType {
+enum class LoopType : std::uint8_t {
   Restart,     // each loop starts again from the start
   Yoyo,        // every other loop plays backwards
   Incremental  // each loop continues from where the previous one ended
 };
 
-enum class UpdateType {
+enum class UpdateType : std::uint8_t {
   Normal,  // FramePoint::Update, after the components' Update
   Late     // FramePoint::LateUpdate, after the components' LateUpdate
 };
 
-enum class RotateMode {
+enum class RotateMode : std::uint8_t {
   Fast,           // the shortest way round on each axis
   FastBeyond360,  // exactly the change asked for: 720 turns twice
 };
 
-enum class ShakeRandomness {
+enum class ShakeRandomness : std::uint8_t {
   Full,     // each new direction turns by up to +-randomness degrees
   Harmonic  // turns only by 0..randomness: a more regular, swinging shake
 };

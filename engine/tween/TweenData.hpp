@@ -9,42 +9,38 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/math/Color.hpp"
 #include "engine/math/Vector.hpp"
 #include "engine/tween/Tween.hpp"
 
 namespace engine {
 
-// Holds one std::function of a signature the owner knows (a value tween's
-// getter or setter), so that one slot serves every value type without a
-// std::function per type. All std::function specialisations share one size.
+// Storage for one std::function of a signature the owner knows (a value
+// tween's getter or setter), so that one slot serves every value type. All
+// std::function specialisations share one size; the owner destroys it with the
+// signature it emplaced.
 class ErasedFunction {
  public:
   ErasedFunction() = default;
   ErasedFunction(const ErasedFunction&) = delete;
   ErasedFunction& operator=(const ErasedFunction&) = delete;
-  ~ErasedFunction() { Reset(); }
 
   template <class Sig>
   void Emplace(std::function<Sig> f) {
     static_assert(sizeof(std::function<Sig>) == sizeof(buffer_));
-    Reset();
     new (buffer_) std::function<Sig>(std::move(f));
-    destroy_ = [](void* p) { static_cast<std::function<Sig>*>(p)->~function(); };
   }
-  // Only with the signature last emplaced.
   template <class Sig>
   std::function<Sig>& As() {
     return *std::launder(reinterpret_cast<std::function<Sig>*>(buffer_));
   }
-  void Reset() {
-    if (destroy_ == nullptr) return;
-    destroy_(buffer_);
-    destroy_ = nullptr;
+  template <class Sig>
+  void Destroy() {
+    As<Sig>().~function();
   }
 
  private:
   alignas(std::function<void()>) unsigned char buffer_[sizeof(std::function<void()>)];
-  void (*destroy_)(void*) = nullptr;
 };
 
 enum class TweenKind : std::uint8_t {
@@ -64,27 +60,51 @@ enum class TweenKind : std::uint8_t {
 
 enum class TweenProperty : std::uint8_t { Position, LocalPosition, LocalEuler, LocalScale };
 
-struct TweenData {
+// Aligned to cache lines: an update of a plain tweener reads only the first two.
+struct alignas(64) TweenData {
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+  TweenData() = default;
+  TweenData(const TweenData&) = delete;
+  TweenData& operator=(const TweenData&) = delete;
+  ~TweenData() {
+    if (!hasAccessors) return;
+    switch (kind) {
+      case TweenKind::Float:
+        DropAccessors<float>();
+        break;
+      case TweenKind::Int:
+        DropAccessors<int>();
+        break;
+      case TweenKind::Vector2:
+        DropAccessors<engine::Vector2>();
+        break;
+      case TweenKind::Vector3:
+        DropAccessors<engine::Vector3>();
+        break;
+      case TweenKind::Color:
+        DropAccessors<engine::Color>();
+        break;
+      default:
+        break;
+    }
+  }
 
   // --- Read on every update ----------------------------------------------------
   double position = 0.0;  // played time over all loops, delay excluded
   double duration = 0.0;  // one loop (a speed until a speed-based tween starts)
-  float delay = 0.0f;
-  double elapsedDelay = 0.0;
-  float overshoot = kDefaultOvershoot;
+  double invDuration = 0.0;  // 1 / duration once started (0 for no duration)
+  double fromScalar = 0.0;  // Float, Int, GraphicFade
+  double toScalar = 0.0;
   int loops = 1;  // -1: forever
   int completedLoops = 0;
-  std::uint32_t serial = 0;
   std::uint32_t parent = kNone;  // the sequence this tween is nested in
-  std::uint32_t epoch = 0;       // bumped by every jump, so that callers notice re-entry
+  float overshoot = kDefaultOvershoot;
   TweenKind kind = TweenKind::Float;
-  TweenProperty property = TweenProperty::Position;
   Ease ease = Ease::Unset;
   LoopType loopType = LoopType::Restart;
   UpdateType updateType = UpdateType::Normal;
   bool alive = false;
-  bool inList = false;  // still has an entry in the manager's active list
   bool playing = true;  // false while paused
   bool delayComplete = true;
   bool startupDone = false;  // start values captured
@@ -95,18 +115,24 @@ struct TweenData {
   bool ignoreTimeScale = false;
   bool hasTarget = false;
   bool hasLink = false;
-  bool snapping = false;
-  bool relative = false;
-  bool speedBased = false;
-  bool countedLate = false;
-  double fromScalar = 0.0;  // Float, Int, GraphicFade
-  double toScalar = 0.0;
-  Vector4 from{0.0f};  // vectors, colours, transform properties
-  Vector4 to{0.0f};
   ErasedFunction setter;
   std::function<void()> onUpdate;
 
   // --- Read at start, end and on events -------------------------------------------
+  Vector4 from{0.0f};  // vectors, colours, transform properties
+  Vector4 to{0.0f};
+  std::uint32_t serial = 0;
+  std::uint32_t self = kNone;   // own pool index
+  std::uint32_t epoch = 0;      // bumped by every jump, so that callers notice re-entry
+  double delay = 0.0;
+  double elapsedDelay = 0.0;
+  TweenProperty property = TweenProperty::Position;
+  bool inList = false;  // still has an entry in the manager's active list
+  bool snapping = false;
+  bool relative = false;
+  bool speedBased = false;
+  bool countedLate = false;
+  bool hasAccessors = false;
   Handle<Object> target;
   Handle<SceneObject> link;
   ErasedFunction getter;
@@ -118,9 +144,9 @@ struct TweenData {
   // Punch and shake shape.
   Vector3 strength{0.0f};
   int segments = 2;
-  float elasticity = 1.0f;  // punch
-  float randomness = 90.0f; // shake, degrees
-  std::uint64_t seed = 0;   // shake
+  float elasticity = 1.0f;   // punch
+  float randomness = 90.0f;  // shake, degrees
+  std::uint64_t seed = 0;    // shake
   bool fadeOut = true;
   bool perAxis = false;  // shake strength given per axis
   ShakeRandomness randomMode = ShakeRandomness::Full;
@@ -135,7 +161,12 @@ struct TweenData {
   double seqEnd = 0.0;
   double lastInsert = 0.0;  // where Join puts the next tween
 
-  std::uint32_t self = kNone;  // own pool index
+ private:
+  template <class T>
+  void DropAccessors() {
+    getter.Destroy<T()>();
+    setter.Destroy<void(T)>();
+  }
 };
 
 }  // namespace engine

@@ -15,10 +15,6 @@
 namespace engine {
 namespace {
 
-// Summed frame deltas miss a duration by rounding (3 x 0.1f < 0.3f); a position
-// this close to an end counts as the end, so fixed steps land exactly on it.
-constexpr double kTimeEpsilon = 1e-5;
-
 // Process-wide, so that a handle can never match a tween of another manager
 // (worlds come and go in tests and tools).
 std::uint32_t gNextSerial = 0;
@@ -373,6 +369,7 @@ Tween TweenManager::Value(TweenKind kind, std::function<T()> getter, std::functi
   TweenData& t = Allocate(kind);
   t.getter.Emplace<T()>(std::move(getter));
   t.setter.Emplace<void(T)>(std::move(setter));
+  t.hasAccessors = true;
   t.to = end;
   t.toScalar = scalarEnd;
   t.duration = std::max(0.0f, duration);
@@ -584,10 +581,6 @@ void TweenManager::Step(TweenData& t, double dt) {
   GotoTop(t, position, Mode::Update);
 }
 
-bool TweenManager::TargetsAlive(const TweenData& t) {
-  return (!t.hasLink || t.link.Get() != nullptr) && (!t.hasTarget || t.target.Get() != nullptr);
-}
-
 // Reads the start values; false when the target is gone.
 bool TweenManager::Startup(TweenData& t) {
   switch (t.kind) {
@@ -692,28 +685,9 @@ bool TweenManager::Startup(TweenData& t) {
     }
     t.duration = t.duration > 0.0 ? distance / t.duration : 0.0;
   }
+  t.invDuration = t.duration > 0.0 ? 1.0 / t.duration : 0.0;
   t.startupDone = true;
   return true;
-}
-
-double TweenManager::FullDuration(const TweenData& t) {
-  if (t.loops < 0) return std::numeric_limits<double>::infinity();
-  return t.duration * std::max(t.loops, 1);
-}
-
-TweenManager::LoopPoint TweenManager::Split(const TweenData& t, double position) {
-  const int count = t.loops < 0 ? -1 : std::max(t.loops, 1);
-  if (t.duration <= 0.0) return {count < 0 ? 0 : count - 1, 0.0, true};
-  if (count > 0 && position >= t.duration * count - kTimeEpsilon) {
-    return {count - 1, t.duration, true};
-  }
-  if (count == 1) return {0, std::max(position, 0.0), false};
-  const double loop = std::floor((position + kTimeEpsilon) / t.duration);
-  return {static_cast<int>(loop), std::max(0.0, position - loop * t.duration), false};
-}
-
-double TweenManager::Mapped(const TweenData& t, const LoopPoint& p) {
-  return t.loopType == LoopType::Yoyo && (p.loop & 1) != 0 ? t.duration - p.local : p.local;
 }
 
 void TweenManager::GotoTop(TweenData& t, double position, Mode mode) {
@@ -759,7 +733,7 @@ void TweenManager::TweenerGoto(TweenData& t, double position, Mode mode) {
   const LoopPoint p = Split(t, position);
   t.completedLoops = p.end ? std::max(t.loops, 1) : p.loop;
   t.complete = p.end;
-  float fraction = p.end || t.duration <= 0.0 ? 1.0f : static_cast<float>(p.local / t.duration);
+  float fraction = p.end || t.duration <= 0.0 ? 1.0f : static_cast<float>(p.local * t.invDuration);
   if (t.loopType == LoopType::Yoyo && (p.loop & 1) != 0) fraction = 1.0f - fraction;
   Apply(t, fraction, t.loopType == LoopType::Incremental ? p.loop : 0);
   if (targetLost_) return;
@@ -770,13 +744,15 @@ void TweenManager::TweenerGoto(TweenData& t, double position, Mode mode) {
 void TweenManager::FireLoopCallbacks(TweenData& t, int previousLoops, bool wasComplete,
                                      Mode mode) {
   if (mode == Mode::Silent) return;
+  const bool completing = t.complete && !wasComplete;
+  if (!t.onUpdate && t.completedLoops == previousLoops && !completing) return;
   const std::uint32_t epoch = t.epoch;
   auto stillOn = [&] { return t.alive && t.epoch == epoch; };
   Fire(t, &TweenData::onUpdate);
   for (int loop = previousLoops; loop < t.completedLoops && stillOn(); ++loop) {
     Fire(t, &TweenData::onStepComplete);
   }
-  if (stillOn() && t.complete && !wasComplete) Fire(t, &TweenData::onComplete);
+  if (stillOn() && completing) Fire(t, &TweenData::onComplete);
 }
 
 void TweenManager::SequenceGoto(TweenData& s, double position, Mode mode) {
@@ -943,7 +919,7 @@ void TweenManager::Restart(const Tween& h, bool includeDelay, float changeDelayT
   if (includeDelay) {
     if (changeDelayTo >= 0.0f) t->delay = changeDelayTo;
     t->elapsedDelay = 0.0;
-    t->delayComplete = t->delay <= 0.0f;
+    t->delayComplete = t->delay <= 0.0;
   } else {
     t->elapsedDelay = t->delay;
     t->delayComplete = true;
@@ -1035,7 +1011,7 @@ bool TweenManager::Nest(TweenData& s, TweenData& c, double at, bool atFront) {
   // The tween's delay becomes the gap before it.
   c.seqStart = at + c.delay;
   c.seqEnd = c.seqStart + FullDuration(c);
-  c.delay = 0.0f;
+  c.delay = 0.0;
   c.elapsedDelay = 0.0;
   c.delayComplete = true;
   c.playing = true;

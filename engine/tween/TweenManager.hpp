@@ -20,8 +20,10 @@
 // Memory: slots come in fixed chunks and are recycled, so creating a tween in a
 // warm pool allocates nothing as long as its std::function callbacks fit the
 // small buffer (captures of up to two pointers with libstdc++).
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -95,6 +97,9 @@ class TweenManager final : public WorldService {
   static constexpr std::uint32_t kChunkBits = 8;
   static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
   static constexpr std::uint32_t kNone = TweenData::kNone;
+  // Summed frame deltas miss a duration by rounding (3 x 0.1f < 0.3f); a position
+  // this close to an end counts as the end, so fixed steps land exactly on it.
+  static constexpr double kTimeEpsilon = 1e-5;
 
   static TweenManager* FromId(std::uint32_t id);
   TweenData& Slot(std::uint32_t index) {
@@ -128,10 +133,33 @@ class TweenManager final : public WorldService {
   void Cycle(TweenData& s, double from, double to, Mode mode, bool inclusive);
   void Apply(TweenData& t, float fraction, int increments);
   void FireLoopCallbacks(TweenData& t, int previousLoops, bool wasComplete, Mode mode);
-  static bool TargetsAlive(const TweenData& t);
-  static double FullDuration(const TweenData& t);
-  static LoopPoint Split(const TweenData& t, double position);
-  static double Mapped(const TweenData& t, const LoopPoint& p);
+  static bool TargetsAlive(const TweenData& t) {
+    return (!t.hasLink || t.link.Get() != nullptr) && (!t.hasTarget || t.target.Get() != nullptr);
+  }
+  static double FullDuration(const TweenData& t) {
+    if (t.loops < 0) return std::numeric_limits<double>::infinity();
+    return t.duration * (t.loops > 1 ? t.loops : 1);
+  }
+  // Which loop `position` falls in, and where in it.
+  static LoopPoint Split(const TweenData& t, double position) {
+    const int count = t.loops < 0 ? -1 : (t.loops > 1 ? t.loops : 1);
+    if (t.duration <= 0.0) return {count < 0 ? 0 : count - 1, 0.0, true};
+    if (count > 0 && position >= t.duration * count - kTimeEpsilon) {
+      return {count - 1, t.duration, true};
+    }
+    if (count == 1) return {0, position > 0.0 ? position : 0.0, false};
+    // Most updates stay in the loop they were in: no division then.
+    const int hint = t.completedLoops;
+    const double inHint = position - hint * t.duration;
+    if (inHint >= 0.0 && inHint + kTimeEpsilon < t.duration) return {hint, inHint, false};
+    const double loop = std::floor((position + kTimeEpsilon) / t.duration);
+    const double local = position - loop * t.duration;
+    return {static_cast<int>(loop), local > 0.0 ? local : 0.0, false};
+  }
+  // Timeline time of a loop point: odd yoyo loops run backwards.
+  static double Mapped(const TweenData& t, const LoopPoint& p) {
+    return t.loopType == LoopType::Yoyo && (p.loop & 1) != 0 ? t.duration - p.local : p.local;
+  }
 
   // Handle operations, called by Tween.
   void Play(const Tween& h, bool play);
