@@ -37,9 +37,9 @@ void BM_TweenUpdate(benchmark::State& state) {
     benchmark::DoNotOptimize(values.data());
   }
   ReportAllocs(state, before);
-  state.counters["ns_per_tween"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * n,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_tween"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TweenUpdate)->Arg(1000)->Arg(10000)->Arg(100000);
 
@@ -49,9 +49,10 @@ void BM_TweenCreate(benchmark::State& state) {
   float value = 0.0f;
   int completions = 0;
   auto once = [&] {
-    engine::Tween tween = FloatTween(&value, 1.0f)
-                              .SetEase(engine::Ease::OutBack)
-                              .OnComplete([&completions] { ++completions; });
+    engine::Tween tween =
+        FloatTween(&value, 1.0f).SetEase(engine::Ease::OutBack).OnComplete([&completions] {
+          ++completions;
+        });
     manager.Advance(engine::UpdateType::Normal, kDt, kDt);  // starts and moves it
     tween.Kill();  // its slot returns to the pool at the next pass
   };

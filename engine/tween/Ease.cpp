@@ -38,12 +38,11 @@ float ElasticShift(float& amplitude, float period) {
 }
 
 constexpr std::array<std::string_view, static_cast<int>(Ease::Count)> kNames = {
-    "Unset",     "Linear",     "InSine",       "OutSine",   "InOutSine", "InQuad",
-    "OutQuad",   "InOutQuad",  "InCubic",      "OutCubic",  "InOutCubic", "InQuart",
-    "OutQuart",  "InOutQuart", "InQuint",      "OutQuint",  "InOutQuint", "InExpo",
-    "OutExpo",   "InOutExpo",  "InCirc",       "OutCirc",   "InOutCirc", "InBack",
-    "OutBack",   "InOutBack",  "InElastic",    "OutElastic", "InOutElastic", "InBounce",
-    "OutBounce", "InOutBounce"};
+    "Unset",        "Linear",    "InSine",     "OutSine",    "InOutSine", "InQuad",    "OutQuad",
+    "InOutQuad",    "InCubic",   "OutCubic",   "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart",
+    "InQuint",      "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",   "InOutExpo", "InCirc",
+    "OutCirc",      "InOutCirc", "InBack",     "OutBack",    "InOutBack", "InElastic", "OutElastic",
+    "InOutElastic", "InBounce",  "OutBounce",  "InOutBounce"};
 
 }  // namespace
 

@@ -199,7 +199,8 @@ Tween Tween::AppendInterval(float seconds) const {
 }
 
 Tween Tween::AppendCallback(Callback callback) const {
-  if (const TweenData* t = Data()) Manager()->InsertCallback(*this, t->duration, std::move(callback));
+  if (const TweenData* t = Data())
+    Manager()->InsertCallback(*this, t->duration, std::move(callback));
   return *this;
 }
 

@@ -64,6 +64,7 @@ class Tween {
   int CompletedLoops() const;
 
   // --- Setup -------------------------------------------------------------------
+  // Tweeners only: a sequence runs its timeline linearly.
   Tween SetEase(Ease ease) const;
   // The overshoot of Back, the amplitude of Elastic.
   Tween SetEase(Ease ease, float overshoot) const;

@@ -49,13 +49,13 @@ enum class TweenKind : std::uint8_t {
   Vector2,
   Vector3,
   Color,
-  Transform,     // lerp of one transform property
-  Punch,         // punch of one transform property
-  Shake,         // shake of one transform property
+  Transform,  // lerp of one transform property
+  Punch,      // punch of one transform property
+  Shake,      // shake of one transform property
   GraphicColor,
   GraphicFade,
   Sequence,
-  Callback,      // a callback placed in a sequence
+  Callback,  // a callback placed in a sequence
 };
 
 enum class TweenProperty : std::uint8_t { Position, LocalPosition, LocalEuler, LocalScale };
@@ -91,10 +91,10 @@ struct alignas(64) TweenData {
   }
 
   // --- Read on every update ----------------------------------------------------
-  double position = 0.0;  // played time over all loops, delay excluded
-  double duration = 0.0;  // one loop (a speed until a speed-based tween starts)
+  double position = 0.0;     // played time over all loops, delay excluded
+  double duration = 0.0;     // one loop (a speed until a speed-based tween starts)
   double invDuration = 0.0;  // 1 / duration once started (0 for no duration)
-  double fromScalar = 0.0;  // Float, Int, GraphicFade
+  double fromScalar = 0.0;   // Float, Int, GraphicFade
   double toScalar = 0.0;
   int loops = 1;  // -1: forever
   int completedLoops = 0;
@@ -122,8 +122,8 @@ struct alignas(64) TweenData {
   Vector4 from{0.0f};  // vectors, colours, transform properties
   Vector4 to{0.0f};
   std::uint32_t serial = 0;
-  std::uint32_t self = kNone;   // own pool index
-  std::uint32_t epoch = 0;      // bumped by every jump, so that callers notice re-entry
+  std::uint32_t self = kNone;  // own pool index
+  std::uint32_t epoch = 0;     // bumped by every jump, so that callers notice re-entry
   double delay = 0.0;
   double elapsedDelay = 0.0;
   TweenProperty property = TweenProperty::Position;

@@ -470,8 +470,7 @@ Tween TweenManager::Sequence() {
   return HandleOf(t);
 }
 
-Tween TweenManager::DelayedCall(float delay, std::function<void()> callback,
-                                bool ignoreTimeScale) {
+Tween TweenManager::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
   TweenData& t = Allocate(TweenKind::Sequence);
   t.ease = Ease::Linear;
   t.duration = std::max(0.0f, delay);
@@ -641,7 +640,8 @@ bool TweenManager::Startup(TweenData& t) {
         TweenData& child = Slot(c);
         const std::uint32_t next = child.nextSibling;
         std::uint32_t after = sortedLast;
-        while (after != kNone && Slot(after).seqStart > child.seqStart) after = Slot(after).prevSibling;
+        while (after != kNone && Slot(after).seqStart > child.seqStart)
+          after = Slot(after).prevSibling;
         child.prevSibling = after;
         child.nextSibling = after == kNone ? sorted : Slot(after).nextSibling;
         if (after == kNone) {
@@ -741,8 +741,7 @@ void TweenManager::TweenerGoto(TweenData& t, double position, Mode mode) {
   FireLoopCallbacks(t, previousLoops, wasComplete, mode);
 }
 
-void TweenManager::FireLoopCallbacks(TweenData& t, int previousLoops, bool wasComplete,
-                                     Mode mode) {
+void TweenManager::FireLoopCallbacks(TweenData& t, int previousLoops, bool wasComplete, Mode mode) {
   if (mode == Mode::Silent) return;
   const bool completing = t.complete && !wasComplete;
   if (!t.onUpdate && t.completedLoops == previousLoops && !completing) return;
@@ -822,7 +821,8 @@ void TweenManager::Cycle(TweenData& s, double from, double to, Mode mode, bool i
         continue;
       }
       if (start > to || (start > 0.0 && end <= from) || (start <= 0.0 && end < from)) continue;
-      const double local = to + kTimeEpsilon >= end ? FullDuration(child) : std::max(0.0, to - start);
+      const double local =
+          to + kTimeEpsilon >= end ? FullDuration(child) : std::max(0.0, to - start);
       GotoChild(child, local, mode);
     }
   } else {

@@ -63,9 +63,9 @@ class TweenManager final : public WorldService {
               int vibrato, float elasticity, bool snapping = false);
   // perAxis: each component of strength caps its axis; otherwise strength.x is
   // the length of every offset. Draws its directions from the world's Random.
-  Tween Shake(TweenProperty property, Transform& transform, float duration,
-              const Vector3& strength, bool perAxis, int vibrato, float randomness,
-              bool snapping, bool fadeOut, ShakeRandomness mode);
+  Tween Shake(TweenProperty property, Transform& transform, float duration, const Vector3& strength,
+              bool perAxis, int vibrato, float randomness, bool snapping, bool fadeOut,
+              ShakeRandomness mode);
   Tween GraphicColor(Graphic& graphic, const Color& end, float duration);
   Tween GraphicFade(Graphic& graphic, float alpha, float duration);
   Tween Sequence();
@@ -180,7 +180,7 @@ class TweenManager final : public WorldService {
   World* world_;
   std::uint32_t id_ = 0;
   std::vector<std::unique_ptr<TweenData[]>> chunks_;
-  std::vector<std::uint32_t> active_;       // top-level tweens in creation order (may hold dead ones)
+  std::vector<std::uint32_t> active_;  // top-level tweens in creation order (may hold dead ones)
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> pendingFree_;  // killed, released when nothing runs
   int depth_ = 0;                           // passes and callbacks running

@@ -25,13 +25,13 @@ Tween Tweens::To(std::function<int()> getter, std::function<void(int)> setter, i
   return Manager().To(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween Tweens::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
-                 Vector2 end, float duration) {
+Tween Tweens::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+                 float duration) {
   return Manager().To(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween Tweens::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                 Vector3 end, float duration) {
+Tween Tweens::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+                 float duration) {
   return Manager().To(std::move(getter), std::move(setter), end, duration);
 }
 
@@ -52,8 +52,8 @@ Tween Tweens::LocalMove(Transform& transform, const Vector3& end, float duration
 
 Tween Tweens::LocalRotate(Transform& transform, const Vector3& endEuler, float duration,
                           RotateMode mode) {
-  return ManagerOf(transform).TransformTo(TweenProperty::LocalEuler, transform, endEuler,
-                                          duration, false, mode);
+  return ManagerOf(transform).TransformTo(TweenProperty::LocalEuler, transform, endEuler, duration,
+                                          false, mode);
 }
 
 Tween Tweens::Scale(Transform& transform, const Vector3& end, float duration) {
@@ -70,14 +70,14 @@ Tween Tweens::PunchScale(Transform& transform, const Vector3& punch, float durat
                                     elasticity);
 }
 
-Tween Tweens::PunchPosition(Transform& transform, const Vector3& punch, float duration,
-                            int vibrato, float elasticity, bool snapping) {
+Tween Tweens::PunchPosition(Transform& transform, const Vector3& punch, float duration, int vibrato,
+                            float elasticity, bool snapping) {
   return ManagerOf(transform).Punch(TweenProperty::LocalPosition, transform, punch, duration,
                                     vibrato, elasticity, snapping);
 }
 
-Tween Tweens::PunchRotation(Transform& transform, const Vector3& punch, float duration,
-                            int vibrato, float elasticity) {
+Tween Tweens::PunchRotation(Transform& transform, const Vector3& punch, float duration, int vibrato,
+                            float elasticity) {
   return ManagerOf(transform).Punch(TweenProperty::LocalEuler, transform, punch, duration, vibrato,
                                     elasticity);
 }

@@ -27,10 +27,10 @@ class Tweens {
   // Written rounded to the nearest integer.
   static Tween To(std::function<int()> getter, std::function<void(int)> setter, int end,
                   float duration);
-  static Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
-                  Vector2 end, float duration);
-  static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                  Vector3 end, float duration);
+  static Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+                  float duration);
+  static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+                  float duration);
   static Tween To(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
                   engine::Color end, float duration);
 

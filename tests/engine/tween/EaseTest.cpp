@@ -1,8 +1,8 @@
-#include "engine/tween/Ease.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/tween/Ease.hpp"
 
 namespace engine {
 namespace {
@@ -36,41 +36,35 @@ TEST_P(EaseMidValueTest, MatchesTheClosedForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EaseMidValueTest,
-    ::testing::Values(MidCase{Ease::Linear, 0.3f, 0.3f},
-                      MidCase{Ease::Unset, 0.5f, 0.75f},  // the default is OutQuad
-                      MidCase{Ease::InSine, 0.5f, 1.0f - std::sqrt(0.5f)},
-                      MidCase{Ease::OutSine, 0.5f, std::sqrt(0.5f)},
-                      MidCase{Ease::InOutSine, 0.25f, 0.5f - 0.5f * std::sqrt(0.5f)},
-                      MidCase{Ease::InQuad, 0.5f, 0.25f}, MidCase{Ease::OutQuad, 0.5f, 0.75f},
-                      MidCase{Ease::InOutQuad, 0.25f, 0.125f},
-                      MidCase{Ease::InOutQuad, 0.75f, 0.875f},
-                      MidCase{Ease::InCubic, 0.5f, 0.125f}, MidCase{Ease::OutCubic, 0.5f, 0.875f},
-                      MidCase{Ease::InOutCubic, 0.25f, 0.0625f},
-                      MidCase{Ease::InQuart, 0.5f, 0.0625f},
-                      MidCase{Ease::OutQuart, 0.5f, 0.9375f},
-                      MidCase{Ease::InOutQuart, 0.75f, 0.96875f},
-                      MidCase{Ease::InQuint, 0.5f, 0.03125f},
-                      MidCase{Ease::OutQuint, 0.5f, 0.96875f},
-                      MidCase{Ease::InExpo, 0.5f, 0.03125f},
-                      MidCase{Ease::OutExpo, 0.5f, 0.96875f},
-                      MidCase{Ease::InOutExpo, 0.5f, 0.5f},
-                      MidCase{Ease::InCirc, 0.5f, 1.0f - std::sqrt(0.75f)},
-                      MidCase{Ease::OutCirc, 0.5f, std::sqrt(0.75f)},
-                      // Back overshoots by the classic 1.70158.
-                      MidCase{Ease::InBack, 0.5f, 0.25f * (2.70158f * 0.5f - 1.70158f)},
-                      MidCase{Ease::OutBack, 0.5f, 1.0f + 0.25f * (1.70158f - 2.70158f * 0.5f)},
-                      MidCase{Ease::InOutBack, 0.5f, 0.5f},
-                      MidCase{Ease::OutBounce, 0.5f, 0.765625f},
-                      MidCase{Ease::InBounce, 0.5f, 0.234375f},
-                      MidCase{Ease::OutBounce, 1.0f / 2.75f, 1.0f},  // first landing
-                      MidCase{Ease::InOutBounce, 0.5f, 0.5f}));
+    ::testing::Values(
+        MidCase{Ease::Linear, 0.3f, 0.3f},
+        MidCase{Ease::Unset, 0.5f, 0.75f},  // the default is OutQuad
+        MidCase{Ease::InSine, 0.5f, 1.0f - std::sqrt(0.5f)},
+        MidCase{Ease::OutSine, 0.5f, std::sqrt(0.5f)},
+        MidCase{Ease::InOutSine, 0.25f, 0.5f - 0.5f * std::sqrt(0.5f)},
+        MidCase{Ease::InQuad, 0.5f, 0.25f}, MidCase{Ease::OutQuad, 0.5f, 0.75f},
+        MidCase{Ease::InOutQuad, 0.25f, 0.125f}, MidCase{Ease::InOutQuad, 0.75f, 0.875f},
+        MidCase{Ease::InCubic, 0.5f, 0.125f}, MidCase{Ease::OutCubic, 0.5f, 0.875f},
+        MidCase{Ease::InOutCubic, 0.25f, 0.0625f}, MidCase{Ease::InQuart, 0.5f, 0.0625f},
+        MidCase{Ease::OutQuart, 0.5f, 0.9375f}, MidCase{Ease::InOutQuart, 0.75f, 0.96875f},
+        MidCase{Ease::InQuint, 0.5f, 0.03125f}, MidCase{Ease::OutQuint, 0.5f, 0.96875f},
+        MidCase{Ease::InExpo, 0.5f, 0.03125f}, MidCase{Ease::OutExpo, 0.5f, 0.96875f},
+        MidCase{Ease::InOutExpo, 0.5f, 0.5f}, MidCase{Ease::InCirc, 0.5f, 1.0f - std::sqrt(0.75f)},
+        MidCase{Ease::OutCirc, 0.5f, std::sqrt(0.75f)},
+        // Back overshoots by the classic 1.70158.
+        MidCase{Ease::InBack, 0.5f, 0.25f * (2.70158f * 0.5f - 1.70158f)},
+        MidCase{Ease::OutBack, 0.5f, 1.0f + 0.25f * (1.70158f - 2.70158f * 0.5f)},
+        MidCase{Ease::InOutBack, 0.5f, 0.5f}, MidCase{Ease::OutBounce, 0.5f, 0.765625f},
+        MidCase{Ease::InBounce, 0.5f, 0.234375f},
+        MidCase{Ease::OutBounce, 1.0f / 2.75f, 1.0f},  // first landing
+        MidCase{Ease::InOutBounce, 0.5f, 0.5f}));
 
 // Each In curve is its Out curve turned around: In(t) == 1 - Out(1 - t).
 TEST(EaseTest, InIsOutMirrored) {
-  const Ease pairs[][2] = {{Ease::InSine, Ease::OutSine},   {Ease::InQuad, Ease::OutQuad},
-                           {Ease::InCubic, Ease::OutCubic}, {Ease::InQuart, Ease::OutQuart},
-                           {Ease::InQuint, Ease::OutQuint}, {Ease::InExpo, Ease::OutExpo},
-                           {Ease::InCirc, Ease::OutCirc},   {Ease::InBack, Ease::OutBack},
+  const Ease pairs[][2] = {{Ease::InSine, Ease::OutSine},    {Ease::InQuad, Ease::OutQuad},
+                           {Ease::InCubic, Ease::OutCubic},  {Ease::InQuart, Ease::OutQuart},
+                           {Ease::InQuint, Ease::OutQuint},  {Ease::InExpo, Ease::OutExpo},
+                           {Ease::InCirc, Ease::OutCirc},    {Ease::InBack, Ease::OutBack},
                            {Ease::InBounce, Ease::OutBounce}};
   for (const auto& pair : pairs) {
     for (float t = 0.05f; t < 1.0f; t += 0.1f) {

@@ -1,5 +1,3 @@
-#include "engine/tween/TweenManager.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/TweenManager.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "tests/support/TestWorld.hpp"
 
@@ -126,7 +125,8 @@ TEST_P(TweenLoopTest, LoopsPlayAsTheirTypeSays) {
 INSTANTIATE_TEST_SUITE_P(
     Table, TweenLoopTest,
     ::testing::Values(
-        LoopCase{LoopType::Restart, 3,
+        LoopCase{LoopType::Restart,
+                 3,
                  {0.25f, 0.5f, 0.75f, 0.0f, 0.25f, 0.5f, 0.75f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f}},
         LoopCase{LoopType::Yoyo, 2, {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f}},
         LoopCase{LoopType::Incremental, 2, {0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f}},
@@ -173,7 +173,8 @@ TEST_F(TweenManagerTest, TimeScaleZeroStopsScaledTweensOnly) {
   int scaledCalls = 0;
   int unscaledCalls = 0;
   Tweens::DelayedCall(0.5f, [&] { ++unscaledCalls; });  // unscaled unless told otherwise
-  Tweens::DelayedCall(0.5f, [&] { ++scaledCalls; }, false);
+  Tweens::DelayedCall(
+      0.5f, [&] { ++scaledCalls; }, false);
   Time::SetTimeScale(0.0f);
   t.StepSeconds(1.0f);
   EXPECT_EQ(scaled.v, 0.0f);
@@ -258,8 +259,8 @@ TEST_F(SequenceTest, ChildrenIntervalsAndCallbacksRunInTimelineOrder) {
   StepFrames(4, 0.05f);  // 1.0 s
   EXPECT_EQ(x.v, 2.0f);
   EXPECT_EQ(y.v, 4.0f);
-  EXPECT_EQ(log, (std::vector<std::string>{"a@1", "a2@1", "c@2", "x1@10", "b@15", "done@20",
-                                           "kill@20"}));
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"a@1", "a2@1", "c@2", "x1@10", "b@15", "done@20", "kill@20"}));
 }
 
 TEST_F(SequenceTest, DelaysOfChildrenBecomeGapsAndPrependShiftsEverything) {
@@ -427,12 +428,12 @@ TEST_F(TweenManagerTest, KillFiresOnlyOnKillUnlessAskedToComplete) {
   Value a;
   Value b;
   std::vector<std::string> log;
-  Tween ta = a.To(1.0f, 1.0f)
-                 .OnComplete([&] { log.push_back("a complete"); })
-                 .OnKill([&] { log.push_back("a kill"); });
-  Tween tb = b.To(1.0f, 1.0f)
-                 .OnComplete([&] { log.push_back("b complete"); })
-                 .OnKill([&] { log.push_back("b kill"); });
+  Tween ta = a.To(1.0f, 1.0f).OnComplete([&] { log.push_back("a complete"); }).OnKill([&] {
+    log.push_back("a kill");
+  });
+  Tween tb = b.To(1.0f, 1.0f).OnComplete([&] { log.push_back("b complete"); }).OnKill([&] {
+    log.push_back("b kill");
+  });
   t.Step(10);
   ta.Kill();
   tb.Kill(true);
@@ -514,9 +515,8 @@ TEST_F(TweenManagerTest, LinkedObjectDestroyedMidTweenStopsTheWritesAndFiresOnKi
 TEST_F(TweenManagerTest, TargetDestroyedMidTweenKillsItBeforeItWritesAgain) {
   SceneObject* other = t.world.CreateObject("other");
   int kills = 0;
-  Tween move = Tweens::Move(other->GetTransform(), {5.0f, 0.0f, 0.0f}, 1.0f).OnKill([&] {
-    ++kills;
-  });
+  Tween move =
+      Tweens::Move(other->GetTransform(), {5.0f, 0.0f, 0.0f}, 1.0f).OnKill([&] { ++kills; });
   // Created first, so it updates first, and destroys the target of the next tween
   // in the same pass: that one must not touch the freed transform.
   Value trigger;
@@ -606,11 +606,14 @@ TEST_F(TweenManagerTest, CallbackKillingATweenLaterInThePassStopsItsWrite) {
 TEST_F(TweenManagerTest, HandleOfAKilledTweenStaysInertWhenItsSlotIsReused) {
   Value a;
   Value b;
+  Value filler;
   Tween old = a.To(1.0f, 1.0f);
-  old.Kill();
-  t.Step();  // the slot goes back to the pool
+  // Fill the pool, so that the next tween can only get the killed one's slot.
   auto& manager = t.world.Service<TweenManager>();
   const std::size_t capacity = manager.Capacity();
+  while (static_cast<std::size_t>(manager.ActiveCount()) < capacity) filler.To(1.0f, 10.0f);
+  old.Kill();
+  t.Step();  // the slot goes back to the pool
   Tween reused = b.To(1.0f, 1.0f).SetEase(Ease::Linear);
   EXPECT_EQ(manager.Capacity(), capacity);
   EXPECT_FALSE(old.IsActive());

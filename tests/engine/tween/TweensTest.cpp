@@ -1,5 +1,3 @@
-#include "engine/tween/Tweens.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/math/Quaternion.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "engine/tween/Tweens.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "tests/support/TestWorld.hpp"
 
@@ -186,15 +185,12 @@ TEST_P(ShakePositionTest, StaysWithinItsStrengthAndEndsExactlyOnTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ShakePositionTest,
-    ::testing::Values(ShakeCase{false, Vector3{0.3f}, 0.3f, 10, 90.0f, true, ShakeRandomness::Full},
-                      ShakeCase{false, Vector3{1.0f}, 1.0f, 10, 90.0f, false,
-                                ShakeRandomness::Full},
-                      ShakeCase{false, Vector3{0.5f}, 0.8f, 20, 45.0f, true,
-                                ShakeRandomness::Harmonic},
-                      ShakeCase{true, {1.0f, 0.0f, 0.0f}, 0.5f, 10, 90.0f, true,
-                                ShakeRandomness::Full},
-                      ShakeCase{true, {0.5f, 0.2f, 0.0f}, 0.5f, 10, 180.0f, false,
-                                ShakeRandomness::Full}));
+    ::testing::Values(
+        ShakeCase{false, Vector3{0.3f}, 0.3f, 10, 90.0f, true, ShakeRandomness::Full},
+        ShakeCase{false, Vector3{1.0f}, 1.0f, 10, 90.0f, false, ShakeRandomness::Full},
+        ShakeCase{false, Vector3{0.5f}, 0.8f, 20, 45.0f, true, ShakeRandomness::Harmonic},
+        ShakeCase{true, {1.0f, 0.0f, 0.0f}, 0.5f, 10, 90.0f, true, ShakeRandomness::Full},
+        ShakeCase{true, {0.5f, 0.2f, 0.0f}, 0.5f, 10, 180.0f, false, ShakeRandomness::Full}));
 
 TEST(ShakeTest, SameSeedSamePathAndSnappingWritesWholeUnits) {
   const ShakeCase c{false, Vector3{3.0f}, 0.5f, 10, 90.0f, true, ShakeRandomness::Full};
