@@ -16,8 +16,8 @@
 namespace engine {
 
 // Storage for one std::function of a signature the owner knows (a value
-// tween's getter or setter), so that one slot serves every value type. All
-// std::function specialisations share one size; the owner destroys it with the
+// tween's getter or setter), so that one slot serves every value type: every
+// std::function type has the same size. The owner destroys it with the
 // signature it emplaced.
 class ErasedFunction {
  public:
