@@ -55,4 +55,3 @@ BENCHMARK(BM_Mix)->Arg(16);
 
 }  // namespace
 
-BENCHMARK_MAIN();
