@@ -46,6 +46,7 @@ class SoundManager : public engine::Component {
   int selectBGM = 0;
 
   void PlaySE(int _index, bool _isForceON);
+  // A track asked for before the first frame starts on the first frame.
   void PlayBGM(int _index);
   void StopBGM();
   void ChangeVolume_ForBGM();
@@ -61,6 +62,7 @@ class SoundManager : public engine::Component {
   void StopAllSE();
 
   static inline engine::Handle<SoundManager> inst_;
+  bool bgmRequestedEarly_ = false;
 };
 
 }  // namespace game
