@@ -7,13 +7,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "game/core/GameEvent.hpp"
-
-// The watcher arrives with the field's branch; until both are in one tree the
-// counters build without it and report that nothing feeds them.
-#if __has_include("game/core/GameWatcher.hpp")
 #include "game/core/GameWatcher.hpp"
-#define GAME_UI_HAS_WATCHER 1
-#endif
 
 namespace game {
 
@@ -21,9 +15,7 @@ namespace {
 constexpr float kCountDuration = 0.35f;
 
 GameEvent* WatcherEvents() {
-#ifdef GAME_UI_HAS_WATCHER
   if (GameWatcher* watcher = GameWatcher::Inst()) return &watcher->gameEvent;
-#endif
   return nullptr;
 }
 }  // namespace

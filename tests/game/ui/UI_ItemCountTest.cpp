@@ -8,10 +8,7 @@
 #include "game/ui/UI_ItemCount.hpp"
 #include "tests/support/TestWorld.hpp"
 
-#if __has_include("game/core/GameWatcher.hpp")
 #include "game/core/GameWatcher.hpp"
-#define GAME_TEST_HAS_WATCHER 1
-#endif
 
 using namespace engine;
 using namespace game;
@@ -157,7 +154,6 @@ TEST(UI_ItemCount, DestroyedIconOrLabelStopsOnlyItsOwnPart) {
   EXPECT_EQ(s.Tweens().ActiveCount(), 0);
 }
 
-#ifdef GAME_TEST_HAS_WATCHER
 TEST(UI_ItemCount, HearsTheWatchersItemEventFromTheFirstFrame) {
   TestWorld t;
   GameWatcher* watcher = nullptr;
@@ -189,9 +185,8 @@ TEST(UI_ItemCount, HearsTheWatchersItemEventFromTheFirstFrame) {
   watcher->gameEvent.ev_ItemCountMod.Invoke(2, 1);  // a destroyed counter is not called
   EXPECT_EQ(watcher->gameEvent.ev_ItemCountMod.ListenerCount(), 1u);
 }
-#else
+
 TEST(UI_ItemCount, WithoutAWatcherTheCounterSaysSo) {
   CounterScene s;
   EXPECT_EQ(s.t.CountLogs(LogLevel::Warning, "no game watcher"), 1);
 }
-#endif
