@@ -1,0 +1,27 @@
+#pragma once
+// Turns one frame of the world into renderer calls: the main camera's view of
+// the render list (opaque batches, then transparent items back to front), then
+// every canvas on top.
+#include <vector>
+
+#include "engine/backend/DrawTypes.hpp"
+#include "engine/render/RenderList.hpp"
+
+namespace engine {
+
+class World;
+class GlRenderer;
+
+class WorldDrawer {
+ public:
+  void Draw(World& world, GlRenderer& renderer, Vector2Int surfaceSize);
+
+ private:
+  void DrawScene(World& world, GlRenderer& renderer, Vector2Int surfaceSize);
+  void DrawCanvases(World& world, GlRenderer& renderer, Vector2Int surfaceSize);
+
+  RenderList list_;
+  std::vector<QuadVertex> quads_;  // scratch, reused every frame
+};
+
+}  // namespace engine
