@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class RenderRegistry;
+
 class Light : public Component {
  public:
   ~Light() override;
@@ -30,7 +32,7 @@ class Light : public Component {
   Color color_ = Color(1.0f, 0.96f, 0.9f, 1.0f);
   float intensity_ = 1.0f;
   Color ambient_ = Color(0.35f, 0.37f, 0.42f, 1.0f);
-  int registrySlot_ = -1;
+  RenderRegistry* registry_ = nullptr;  // set while registered
 };
 
 }  // namespace engine

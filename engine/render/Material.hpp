@@ -100,7 +100,7 @@ class Material {
 
  private:
   const PropertyValue* FindSet(int id) const { return values_.Find(id); }
-  Vector4 Resolve(int id, ShaderPropertyType type) const;
+  Vector4 Resolve(int id) const;
 
   std::uint64_t id_;
   std::uint64_t version_ = 1;

@@ -50,9 +50,16 @@ class MeshBuilder {
   static std::shared_ptr<Mesh> Pickaxe(const Color& handle, const Color& head);
 
  private:
+  class Placement;
+  void SetTransform(const Matrix4x4& m);
   std::uint32_t AddVertex(const Vector3& p, const Vector3& n, const Vector2& uv);
+  void AddIndices(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
   Color color_ = Color::White();
+  bool colored_ = false;  // some vertex is not white: the mesh keeps its colours
+  Matrix4x4 xf_{1.0f};
+  glm::mat3 normalXf_{1.0f};
+  bool flip_ = false;
   std::vector<Vector3> positions_;
   std::vector<Vector3> normals_;
   std::vector<Vector2> uvs_;

@@ -68,6 +68,10 @@ struct MeshBatch {
   int renderQueue = render_queue::kGeometry;
   int sortingOrder = 0;
   float distance = 0.0f;  // transparent: of the farthest instance
+  // The material's own values in instance form (model is identity): what an instance
+  // without overrides carries. Other inputs (_GlowColor, _CrackTex, ...) are read from
+  // `material` directly.
+  InstanceData materialValues;
   // Transparent batches hold their instances back to front.
   std::vector<InstanceData> instances;
 };
@@ -147,14 +151,21 @@ class RenderList {
     bool operator==(const Key&) const = default;
   };
   struct Slot {
-    Key key;
-    std::uint32_t stamp;
-    std::uint32_t batch;  // index into opaque_ or transparent_
+    Key key{};
+    std::uint32_t stamp = 0;
+    std::uint32_t batch = 0;  // index into opaque_ or transparent_
+  };
+  struct SortItem {
+    int queue;
+    int sortingOrder;
+    float distance;
+    TransparentDraw draw;
   };
   void Reset(const RenderView& view);
   MeshBatch& BatchFor(const Key& key, bool transparent, const std::shared_ptr<Mesh>& mesh,
                       const std::shared_ptr<Material>& material,
                       const std::shared_ptr<Texture>& texture);
+  void GrowTable();
   void SortAll();
 
   RenderView view_;
@@ -173,6 +184,7 @@ class RenderList {
   std::uint32_t stamp_ = 0;
   std::vector<std::pair<float, std::uint32_t>> sortScratch_;
   std::vector<InstanceData> instanceScratch_;
+  std::vector<SortItem> drawScratch_;
 };
 
 }  // namespace engine

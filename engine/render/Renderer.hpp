@@ -56,6 +56,8 @@ class Renderer : public Component {
 
  protected:
   explicit Renderer(RendererKind kind) : kind_(kind) {}
+  // The registry this renderer is listed in while active and enabled, else null.
+  RenderRegistry* Registry() const { return registry_; }
 
  private:
   friend class RenderRegistry;
@@ -65,6 +67,7 @@ class Renderer : public Component {
   bool ownsMaterial_ = false;  // material_ is this renderer's private copy
   MaterialPropertyBlock block_;
   int sortingOrder_ = 0;
+  RenderRegistry* registry_ = nullptr;  // set while registered
   int registrySlot_ = -1;
 };
 

@@ -1,0 +1,273 @@
+#include "engine/render/ParticleSystem.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/math/Mathf.hpp"
+#include "engine/render/ProceduralTexture.hpp"
+#include "engine/render/RenderRegistry.hpp"
+
+namespace engine {
+namespace {
+
+// Rate emission rounds down, with a little slack so that float frame steps that add
+// up to a whole particle (6 steps of 1/60 s at 10 per second) do emit it.
+constexpr double kEmitSlack = 1e-4;
+// Reserve at most this many up front; a larger maximum grows on demand.
+constexpr int kMaxReserve = 1 << 16;
+
+const std::shared_ptr<Material>& DefaultParticleMaterial() {
+  static const std::shared_ptr<Material> material = [] {
+    auto m = Material::Create("UnlitAdditive");
+    m->SetName("Particle-Default");
+    m->SetMainTexture(ProceduralTexture::SoftDot(64));
+    return m;
+  }();
+  return material;
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem() : Renderer(RendererKind::Particles) {
+  SetSharedMaterial(DefaultParticleMaterial());
+}
+
+template <class F>
+void ParticleSystem::ForTree(bool withChildren, F&& f) {
+  f(*this);
+  if (!withChildren) return;
+  for (Transform* child : GetTransform().Children()) {
+    for (ParticleSystem* ps : child->GetSceneObject().GetComponentsInChildren<ParticleSystem>(true)) {
+      f(*ps);
+    }
+  }
+}
+
+void ParticleSystem::Play(bool withChildren) {
+  ForTree(withChildren, [](ParticleSystem& ps) {
+    if (!ps.playing_) ps.StartCycle();
+  });
+}
+
+void ParticleSystem::StartCycle() {
+  playing_ = true;
+  emitting_ = true;
+  stopActionDone_ = false;
+  time_ = 0.0f;
+  emitDebt_ = 0.0;
+  if (autoSeed_) {
+    // Drawn from the world's stream so a seeded world replays the same effect.
+    const std::uint64_t hi = GetWorld().GetRandom().NextU32();
+    seed_ = (hi << 32) | GetWorld().GetRandom().NextU32();
+  }
+  random_.Seed(seed_);
+  const int reserve = std::clamp(main_.maxParticles, 0, kMaxReserve);
+  if (particles_.capacity() < static_cast<std::size_t>(reserve)) {
+    particles_.reserve(static_cast<std::size_t>(reserve));
+  }
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
+  ForTree(withChildren, [behavior](ParticleSystem& ps) {
+    ps.playing_ = false;
+    ps.emitting_ = false;
+    if (behavior == ParticleStopBehavior::StopEmittingAndClear) ps.particles_.clear();
+  });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+  ForTree(withChildren, [](ParticleSystem& ps) { ps.particles_.clear(); });
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+  if (emitting_ || !particles_.empty()) return true;
+  if (!withChildren) return false;
+  for (Transform* child : GetTransform().Children()) {
+    for (ParticleSystem* ps : child->GetSceneObject().GetComponentsInChildren<ParticleSystem>(true)) {
+      if (ps->emitting_ || !ps->particles_.empty()) return true;
+    }
+  }
+  return false;
+}
+
+void ParticleSystem::Emit(int count) {
+  const Transform& t = GetTransform();
+  const Matrix4x4 toWorld = t.LocalToWorldMatrix();
+  const Quaternion rotation = t.Rotation();
+  for (int i = 0; i < count; ++i) EmitOne(toWorld, rotation);
+  stopActionDone_ = false;
+}
+
+void ParticleSystem::EmitOne(const Matrix4x4& toWorld, const Quaternion& worldRotation) {
+  if (static_cast<int>(particles_.size()) >= main_.maxParticles) return;
+  Vector3 position{0.0f};
+  Vector3 direction = vec3::forward;
+  if (shape_.enabled) {
+    switch (shape_.shape) {
+      case ParticleShapeType::None:
+        break;
+      case ParticleShapeType::Sphere:
+      case ParticleShapeType::Hemisphere: {
+        direction = random_.OnUnitSphere();
+        if (shape_.shape == ParticleShapeType::Hemisphere) direction.z = std::abs(direction.z);
+        position = direction * (shape_.radius * std::cbrt(random_.Value()));
+        break;
+      }
+      case ParticleShapeType::Cone: {
+        // A point of the base disc; its direction leans out by the angle in proportion
+        // to how far from the axis it starts.
+        const Vector2 q = random_.InsideUnitCircle();
+        const float a = Mathf::Clamp(shape_.angle, 0.0f, 90.0f) * Mathf::Deg2Rad;
+        position = Vector3(q.x * shape_.radius, q.y * shape_.radius, 0.0f);
+        direction = SafeNormalize(Vector3(q.x * std::sin(a), q.y * std::sin(a), std::cos(a)));
+        break;
+      }
+    }
+  }
+  Particle& p = particles_.emplace_back();
+  const float speed = random_.Range(main_.startSpeed.min, main_.startSpeed.max);
+  if (main_.simulationSpace == ParticleSimulationSpace::World) {
+    p.position = MultiplyPoint(toWorld, position);
+    p.velocity = worldRotation * (direction * speed);
+  } else {
+    p.position = position;
+    p.velocity = direction * speed;
+  }
+  p.age = 0.0f;
+  p.lifetime = std::max(random_.Range(main_.startLifetime.min, main_.startLifetime.max), 1e-4f);
+  p.startSize = random_.Range(main_.startSize.min, main_.startSize.max);
+  p.startColor = main_.startColor;
+  p.size = p.startSize * (sizeOverLifetime_.enabled ? sizeOverLifetime_.start : 1.0f);
+  p.color = p.startColor * (colorOverLifetime_.enabled ? colorOverLifetime_.start : Color::White());
+}
+
+void ParticleSystem::EmitBurstsBetween(float from, float to, const Matrix4x4& toWorld,
+                                       const Quaternion& rotation) {
+  for (const ParticleBurst& b : emission_.bursts) {
+    const int cycles = std::max(b.cycles, 1);
+    for (int c = 0; c < cycles; ++c) {
+      const float at = b.time + static_cast<float>(c) * b.interval;
+      if (at >= from && at < to) {
+        for (int i = 0; i < b.count; ++i) EmitOne(toWorld, rotation);
+      }
+      if (b.interval <= 0.0f) break;
+    }
+  }
+}
+
+void ParticleSystem::Age(float dt) {
+  const Vector3 gravityWorld = kGravity * main_.gravityModifier;
+  const Vector3 gravity = main_.simulationSpace == ParticleSimulationSpace::World
+                              ? gravityWorld
+                              : glm::inverse(GetTransform().Rotation()) * gravityWorld;
+  for (std::size_t i = 0; i < particles_.size();) {
+    Particle& p = particles_[i];
+    p.age += dt;
+    if (p.age >= p.lifetime) {
+      p = particles_.back();
+      particles_.pop_back();
+      continue;
+    }
+    p.velocity += gravity * dt;
+    p.position += p.velocity * dt;
+    const float t = p.age / p.lifetime;
+    p.size = sizeOverLifetime_.enabled
+                 ? p.startSize * Mathf::LerpUnclamped(sizeOverLifetime_.start, sizeOverLifetime_.end, t)
+                 : p.startSize;
+    p.color = colorOverLifetime_.enabled
+                  ? p.startColor * LerpUnclamped(colorOverLifetime_.start, colorOverLifetime_.end, t)
+                  : p.startColor;
+    ++i;
+  }
+}
+
+void ParticleSystem::Simulate(float dt) {
+  if (dt < 0.0f) dt = 0.0f;
+  if (emitting_) {
+    const Transform& t = GetTransform();
+    const Matrix4x4 toWorld = t.LocalToWorldMatrix();
+    const Quaternion rotation = t.Rotation();
+    Age(dt);
+    const float duration = std::max(main_.duration, 1e-3f);
+    float from = time_;
+    float remaining = dt;
+    // Walks the step cycle by cycle so bursts fire once per cycle even on long steps.
+    while (true) {
+      const float to = std::min(from + remaining, duration);
+      if (emission_.enabled) {
+        emitDebt_ += static_cast<double>(emission_.rateOverTime) * static_cast<double>(to - from);
+        const auto owed = static_cast<int>(std::floor(emitDebt_ + kEmitSlack));
+        if (owed > 0) {
+          emitDebt_ -= owed;
+          for (int i = 0; i < owed; ++i) EmitOne(toWorld, rotation);
+        }
+        EmitBurstsBetween(from, to, toWorld, rotation);
+      }
+      remaining -= to - from;
+      if (to < duration) {
+        time_ = to;
+        break;
+      }
+      if (!main_.loop) {
+        time_ = duration;
+        emitting_ = false;
+        break;
+      }
+      from = 0.0f;
+      time_ = 0.0f;
+      if (remaining <= 0.0f) break;
+    }
+  } else if (!particles_.empty()) {
+    Age(dt);
+  }
+  if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+  if (!emitting_ && particles_.empty() && !stopActionDone_) {
+    stopActionDone_ = true;
+    if (main_.stopAction != ParticleStopAction::None && Registry() != nullptr) {
+      Registry()->QueueStopAction(*this);
+    }
+  }
+}
+
+Bounds ParticleSystem::GetBounds() const {
+  if (main_.simulationSpace == ParticleSimulationSpace::Local) return Renderer::GetBounds();
+  if (particles_.empty()) return {GetTransform().Position(), Vector3(0.0f)};
+  Vector3 lo = particles_.front().position;
+  Vector3 hi = lo;
+  for (const Particle& p : particles_) {
+    const Vector3 r(p.size * 0.5f);
+    lo = glm::min(lo, p.position - r);
+    hi = glm::max(hi, p.position + r);
+  }
+  return Bounds::FromMinMax(lo, hi);
+}
+
+Bounds ParticleSystem::GetLocalBounds() const {
+  if (main_.simulationSpace == ParticleSimulationSpace::World) {
+    return TransformBounds(GetTransform().WorldToLocalMatrix(), GetBounds());
+  }
+  if (particles_.empty()) return {};
+  Vector3 lo = particles_.front().position;
+  Vector3 hi = lo;
+  for (const Particle& p : particles_) {
+    const Vector3 r(p.size * 0.5f);
+    lo = glm::min(lo, p.position - r);
+    hi = glm::max(hi, p.position + r);
+  }
+  return Bounds::FromMinMax(lo, hi);
+}
+
+void ParticleSystem::OnEnable() {
+  Renderer::OnEnable();
+  if (main_.playOnAwake) Play(false);
+}
+
+void ParticleSystem::OnDisable() {
+  Renderer::OnDisable();
+  // A pooled effect shown again starts fresh rather than mid-flight.
+  Stop(false, ParticleStopBehavior::StopEmittingAndClear);
+}
+
+}  // namespace engine
