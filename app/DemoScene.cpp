@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MaterialPropertyBlock.hpp"
@@ -129,6 +130,13 @@ ParticleSystem* AddBurst(World& world, const char* name, const Vector3& position
 }  // namespace
 
 void BuildDemoScene(World& world) {
+  SceneObject* eye = world.CreateObject("Main Camera");
+  eye->GetTransform().SetPosition({0.0f, 5.2f, -5.6f});
+  eye->GetTransform().LookAt(Vector3(0.0f, 0.6f, 1.4f));
+  auto* camera = eye->AddComponent<Camera>();
+  camera->SetFieldOfView(55.0f);
+  camera->SetBackgroundColor(Color(0.1f, 0.12f, 0.17f));
+
   SceneObject* sun = world.CreateObject("Sun");
   sun->GetTransform().SetLocalEulerAngles({50.0f, -35.0f, 0.0f});
   auto* light = sun->AddComponent<Light>();

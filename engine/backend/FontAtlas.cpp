@@ -25,18 +25,6 @@ const char* FileName(FontStyle style) {
   return style == FontStyle::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
 }
 
-// Printable ASCII, Latin-1 and the few symbols game text uses.
-std::vector<std::uint32_t> Charset() {
-  std::vector<std::uint32_t> set;
-  for (std::uint32_t c = 32; c < 127; ++c) set.push_back(c);
-  for (std::uint32_t c = 0xA1; c <= 0xFF; ++c) set.push_back(c);
-  for (std::uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u,
-                          0x20ACu, 0x2190u, 0x2191u, 0x2192u, 0x2193u, 0x2605u, 0x2713u}) {
-    set.push_back(c);
-  }
-  return set;
-}
-
 bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -168,78 +156,89 @@ bool FontAtlas::LoadFiles(const std::string& regular, const std::string& bold,
     face->lineGap = static_cast<float>(gap) * face->scale;
     faces_[s] = std::move(face);
   }
-  loaded_ = Bake(error);
-  return loaded_;
+  ResetAtlas();
+  loaded_ = true;
+  return true;
 }
 
-bool FontAtlas::Bake(std::string* error) {
+void FontAtlas::ResetAtlas() {
   width_ = kAtlasSize;
   height_ = kAtlasSize;
   pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
   for (std::size_t i = 0; i < pixels_.size(); i += 4) {
     pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
   }
-  auto put = [&](int x, int y, unsigned char a) {
-    pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4 + 3] = a;
-  };
   // A solid 4x4 block in the corner for untextured quads.
   for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 4; ++x) put(x, y, 255);
+    for (int x = 0; x < 4; ++x) pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4 + 3] = 255;
   }
   solidUv_ = {2.0f / width_, 2.0f / height_};
-
-  int penX = 6, penY = 0, rowHeight = 4;
-  const std::vector<std::uint32_t> charset = Charset();
-  for (int s = 0; s < 2; ++s) {
-    Face& face = *faces_[s];
-    glyphs_[s].clear();
-    for (std::uint32_t cp : charset) {
-      const int index = stbtt_FindGlyphIndex(&face.info, static_cast<int>(cp));
-      if (index == 0 && cp != ' ') continue;  // not in this font: drawn as '?'
-      int advance = 0, bearing = 0;
-      stbtt_GetGlyphHMetrics(&face.info, index, &advance, &bearing);
-      Glyph g{};
-      g.advance = static_cast<float>(advance) * face.scale;
-      int w = 0, h = 0, xoff = 0, yoff = 0;
-      unsigned char* sdf = stbtt_GetGlyphSDF(&face.info, face.scale, index, kPadding, kOnEdge,
-                                             kDistanceScale, &w, &h, &xoff, &yoff);
-      if (sdf != nullptr) {
-        if (penX + w + 1 > width_) {
-          penX = 0;
-          penY += rowHeight + 1;
-          rowHeight = 0;
-        }
-        if (penY + h > height_) {
-          stbtt_FreeSDF(sdf, nullptr);
-          if (error != nullptr) *error = "glyph atlas full";
-          return false;
-        }
-        for (int y = 0; y < h; ++y) {
-          for (int x = 0; x < w; ++x) put(penX + x, penY + y, sdf[y * w + x]);
-        }
-        stbtt_FreeSDF(sdf, nullptr);
-        g.u0 = static_cast<float>(penX) / width_;
-        g.v0 = static_cast<float>(penY) / height_;
-        g.u1 = static_cast<float>(penX + w) / width_;
-        g.v1 = static_cast<float>(penY + h) / height_;
-        g.x0 = static_cast<float>(xoff);
-        g.x1 = static_cast<float>(xoff + w);
-        g.y1 = static_cast<float>(-yoff);
-        g.y0 = static_cast<float>(-(yoff + h));
-        penX += w + 1;
-        rowHeight = std::max(rowHeight, h);
-      }
-      glyphs_[s].emplace(cp, g);
-    }
-  }
-  return true;
+  penX_ = 6;
+  penY_ = 0;
+  rowHeight_ = 4;
+  full_ = false;
+  glyphs_[0].clear();
+  glyphs_[1].clear();
+  ++version_;
 }
 
 const FontAtlas::Glyph* FontAtlas::Find(FontStyle style, std::uint32_t codepoint) const {
-  const auto& map = glyphs_[static_cast<int>(style)];
+  auto& map = glyphs_[static_cast<int>(style)];
   if (auto it = map.find(codepoint); it != map.end()) return &it->second;
-  if (auto it = map.find(kReplacement); it != map.end()) return &it->second;
-  return nullptr;
+  return BakeGlyph(style, codepoint);
+}
+
+const FontAtlas::Glyph* FontAtlas::BakeGlyph(FontStyle style, std::uint32_t codepoint) const {
+  const Face& face = *faces_[static_cast<int>(style)];
+  auto& map = glyphs_[static_cast<int>(style)];
+  const int index = stbtt_FindGlyphIndex(&face.info, static_cast<int>(codepoint));
+  if (index == 0 && codepoint != ' ') {
+    // Not in the font: drawn as '?' from now on.
+    if (codepoint == kReplacement) return nullptr;
+    const Glyph* replacement = Find(style, kReplacement);
+    if (replacement == nullptr) return nullptr;
+    return &map.emplace(codepoint, *replacement).first->second;
+  }
+  int advance = 0, bearing = 0;
+  stbtt_GetGlyphHMetrics(&face.info, index, &advance, &bearing);
+  Glyph g{};
+  g.advance = static_cast<float>(advance) * face.scale;
+  int w = 0, h = 0, xoff = 0, yoff = 0;
+  unsigned char* sdf = stbtt_GetGlyphSDF(&face.info, face.scale, index, kPadding, kOnEdge,
+                                         kDistanceScale, &w, &h, &xoff, &yoff);
+  if (sdf != nullptr) {
+    if (penX_ + w + 1 > width_) {
+      penX_ = 0;
+      penY_ += rowHeight_ + 1;
+      rowHeight_ = 0;
+    }
+    if (full_ || penY_ + h > height_) {
+      // Rare (thousands of distinct characters): later ones show as '?'.
+      stbtt_FreeSDF(sdf, nullptr);
+      full_ = true;
+      if (codepoint == kReplacement) return nullptr;
+      const Glyph* replacement = Find(style, kReplacement);
+      return replacement == nullptr ? nullptr : &map.emplace(codepoint, *replacement).first->second;
+    }
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        pixels_[(static_cast<std::size_t>(penY_ + y) * width_ + penX_ + x) * 4 + 3] = sdf[y * w + x];
+      }
+    }
+    stbtt_FreeSDF(sdf, nullptr);
+    g.u0 = static_cast<float>(penX_) / width_;
+    g.v0 = static_cast<float>(penY_) / height_;
+    g.u1 = static_cast<float>(penX_ + w) / width_;
+    g.v1 = static_cast<float>(penY_ + h) / height_;
+    g.x0 = static_cast<float>(xoff);
+    g.x1 = static_cast<float>(xoff + w);
+    g.y1 = static_cast<float>(-yoff);
+    g.y0 = static_cast<float>(-(yoff + h));
+    penX_ += w + 1;
+    rowHeight_ = std::max(rowHeight_, h);
+    ++version_;
+  }
+  return &map.emplace(codepoint, g).first->second;
 }
 
 float FontAtlas::Kern(FontStyle style, std::uint32_t a, std::uint32_t b) const {

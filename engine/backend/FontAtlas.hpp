@@ -1,7 +1,11 @@
 #pragma once
-// TrueType text for the renderers: finds the DejaVu fonts, bakes one glyph
-// atlas (signed distance fields, so one bake serves every size) and lays out
-// text blocks into quads. Knows nothing of any graphics API.
+// TrueType text for the renderers: finds the DejaVu fonts, bakes glyphs into
+// one atlas (signed distance fields, so one bake serves every size) and lays
+// out text blocks into quads. Knows nothing of any graphics API.
+//
+// A glyph is baked the first time some text uses it and stays in the atlas,
+// so start-up pays only for the characters a game shows; Version() tells a
+// renderer when the pixels changed and need uploading again.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -52,7 +56,7 @@ class FontAtlas {
   // receives the places looked at, for the error message.
   static std::string FindFontFile(FontStyle style, std::string* searched = nullptr);
 
-  // Reads both styles and bakes the atlas. False with one clear message if the
+  // Reads both styles and prepares the atlas. False with one clear message if the
   // fonts are missing or unreadable.
   bool Load(std::string* error);
   // Same, from the given files (tests, tools).
@@ -63,6 +67,8 @@ class FontAtlas {
   int Width() const { return width_; }
   int Height() const { return height_; }
   const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+  // Bumped whenever glyphs were added to the pixels.
+  std::uint64_t Version() const { return version_; }
   // A texel that is fully opaque white: untextured quads sample it so that they
   // batch with text.
   Vector2 SolidUv() const { return solidUv_; }
@@ -81,13 +87,22 @@ class FontAtlas {
   };
   struct Face;
 
+  // The glyph of a code point, baked on first use; the '?' glyph for code points
+  // the font lacks; null only when the atlas is full.
   const Glyph* Find(FontStyle style, std::uint32_t codepoint) const;
+  const Glyph* BakeGlyph(FontStyle style, std::uint32_t codepoint) const;
   float Kern(FontStyle style, std::uint32_t a, std::uint32_t b) const;
-  bool Bake(std::string* error);
+  void ResetAtlas();
 
   std::unique_ptr<Face> faces_[2];  // index = FontStyle
-  std::unordered_map<std::uint32_t, Glyph> glyphs_[2];
-  std::vector<std::uint8_t> pixels_;
+  // Baking on demand changes these from const layout calls.
+  mutable std::unordered_map<std::uint32_t, Glyph> glyphs_[2];
+  mutable std::vector<std::uint8_t> pixels_;
+  mutable std::uint64_t version_ = 0;
+  mutable int penX_ = 0;
+  mutable int penY_ = 0;
+  mutable int rowHeight_ = 0;
+  mutable bool full_ = false;
   int width_ = 0;
   int height_ = 0;
   Vector2 solidUv_{0.0f};

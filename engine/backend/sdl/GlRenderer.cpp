@@ -333,11 +333,7 @@ bool GlRenderer::Init(int samples, std::string* error) {
   SetSampling(GL_NEAREST, GL_NEAREST, GL_REPEAT);
 
   glGenTextures(1, &fontTexture_);
-  glBindTexture(GL_TEXTURE_2D, fontTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, font_.Width(), font_.Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, font_.Pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  SetSampling(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+  UploadFont();
 
   glGenBuffers(1, &instanceBuffer_);
   glGenBuffers(1, &quadBuffer_);
@@ -363,6 +359,17 @@ bool GlRenderer::Init(int samples, std::string* error) {
   target_ = std::make_unique<Target>();
   initialised_ = true;
   return true;
+}
+
+void GlRenderer::UploadFont() {
+  // Glyphs are baked as text first needs them; the whole atlas goes up again then.
+  glBindTexture(GL_TEXTURE_2D, fontTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, font_.Width(), font_.Height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, font_.Pixels().data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  SetSampling(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+  fontVersion_ = font_.Version();
 }
 
 void GlRenderer::Shutdown() {
@@ -417,6 +424,12 @@ void GlRenderer::SetCamera(const Matrix4x4& view, const Matrix4x4& projection,
 }
 
 void GlRenderer::SetLight(const LightData& light) { light_ = light; }
+
+void GlRenderer::ClearDepth() {
+  Flush();
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
 
 void GlRenderer::CountDraw(int triangles) {
   ++stats_.drawCalls;
@@ -636,6 +649,7 @@ void GlRenderer::Flush() {
     glBindVertexArray(0);
     quadIndexCapacity_ = capacity;
   }
+  if (pendingTexture_ == fontTexture_ && fontVersion_ != font_.Version()) UploadFont();
   const Program& p = *quadProgram_;
   glUseProgram(p.id);
   if (pendingSpace_ == QuadSpace::World) {

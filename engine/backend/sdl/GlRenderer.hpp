@@ -45,6 +45,8 @@ class GlRenderer {
   void BeginFrame(Vector2Int size, const Color& clear);
   void SetCamera(const Matrix4x4& view, const Matrix4x4& projection, const Vector3& position);
   void SetLight(const LightData& light);
+  // Lets a later camera draw over what is there.
+  void ClearDepth();
 
   void DrawMeshBatch(const Mesh& mesh, const Material& material, const Texture* mainTexture,
                      BlendMode blend, std::span<const InstanceData> instances);
@@ -76,6 +78,7 @@ class GlRenderer {
   std::uint32_t TextureName(const Texture* texture);
   void ApplyBlend(BlendMode blend);
   void Flush();
+  void UploadFont();
   void EvictUnused();
   void CountDraw(int triangles);
 
@@ -86,6 +89,7 @@ class GlRenderer {
   std::unordered_map<std::uint64_t, TextureGpu> textures_;
   FontAtlas font_;
   std::uint32_t fontTexture_ = 0;
+  std::uint64_t fontVersion_ = 0;
   std::uint32_t whiteTexture_ = 0;
   std::uint32_t instanceBuffer_ = 0;
   std::uint32_t quadVao_ = 0;

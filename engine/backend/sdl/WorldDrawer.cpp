@@ -1,8 +1,11 @@
 #include "engine/backend/sdl/WorldDrawer.hpp"
 
+#include <algorithm>
+
 #include "engine/backend/QuadBuilder.hpp"
 #include "engine/backend/sdl/GlRenderer.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
 
 namespace engine {
 
@@ -13,15 +16,27 @@ void WorldDrawer::Draw(World& world, GlRenderer& renderer, Vector2Int surfaceSiz
 }
 
 void WorldDrawer::DrawScene(World& world, GlRenderer& renderer, Vector2Int surfaceSize) {
-  // Until the scene names a camera: one looking down +Z from a little above.
-  RenderView view;
-  view.position = {0.0f, 4.0f, -8.0f};
-  view.view = glm::lookAtLH(view.position, Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 1.0f, 0.0f));
-  const float aspect = static_cast<float>(surfaceSize.x) / static_cast<float>(std::max(1, surfaceSize.y));
-  view.projection = glm::perspectiveLH_NO(glm::radians(60.0f), aspect, 0.1f, 100.0f);
-  const Color clear(0.09f, 0.1f, 0.13f, 1.0f);
-
+  world.MakeCurrent();
+  cameras_ = Camera::AllCameras();
+  std::stable_sort(cameras_.begin(), cameras_.end(),
+                   [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+  // The first camera clears to its background; later ones draw over it.
+  const Color clear = cameras_.empty() ? Color::Black() : cameras_.front()->BackgroundColor();
   renderer.BeginFrame(surfaceSize, clear);
+  for (std::size_t i = 0; i < cameras_.size(); ++i) {
+    const Camera& camera = *cameras_[i];
+    RenderView view;
+    view.position = camera.GetTransform().Position();
+    view.view = camera.ViewMatrix();
+    view.projection = camera.ProjectionMatrix();
+    view.cullingMask = camera.CullingMask();
+    if (i > 0) renderer.ClearDepth();
+    DrawView(world, renderer, view);
+  }
+  cameras_.clear();  // the cameras may be gone by the next frame
+}
+
+void WorldDrawer::DrawView(World& world, GlRenderer& renderer, const RenderView& view) {
   renderer.SetCamera(view.view, view.projection, view.position);
   RenderList::Collect(world, view, list_);
   renderer.SetLight(list_.Light());

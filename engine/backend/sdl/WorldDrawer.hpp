@@ -11,6 +11,7 @@ namespace engine {
 
 class World;
 class GlRenderer;
+class Camera;
 
 class WorldDrawer {
  public:
@@ -18,9 +19,11 @@ class WorldDrawer {
 
  private:
   void DrawScene(World& world, GlRenderer& renderer, Vector2Int surfaceSize);
+  void DrawView(World& world, GlRenderer& renderer, const RenderView& view);
   void DrawCanvases(World& world, GlRenderer& renderer, Vector2Int surfaceSize);
 
   RenderList list_;
+  std::vector<Camera*> cameras_;  // this frame's, in drawing order
   std::vector<QuadVertex> quads_;  // scratch, reused every frame
 };
 
