@@ -7,6 +7,7 @@
 
 #include "app/DemoScene.hpp"
 #include "engine/audio/AudioSystem.hpp"
+#include "engine/backend/FrameTrace.hpp"
 #include "engine/backend/headless/HeadlessBackend.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
@@ -25,6 +26,7 @@ struct Options {
   double seconds = -1.0;
   engine::Vector2Int size{540, 960};
   std::string screenshot;
+  std::string trace;
   std::string scene;
 };
 
@@ -39,6 +41,7 @@ void Usage() {
                "  --fixed-step       advance 1/60 s per frame instead of the clock\n"
                "  --screenshot FILE  write the last frame as a PNG when the run ends\n"
                "  --scene NAME       start in this scene of the build list\n"
+               "  --trace FILE       write per-frame times and draw counts as CSV, then a summary\n"
                "  --help             show this\n");
 }
 
@@ -98,6 +101,9 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--screenshot") {
       if (!needValue()) return false;
       o.screenshot = value;
+    } else if (a == "--trace") {
+      if (!needValue()) return false;
+      o.trace = value;
     } else if (a == "--scene") {
       if (!needValue()) return false;
       o.scene = value;
@@ -161,6 +167,14 @@ int main(int argc, char** argv) {
   }
 
   engine::Application app(world, *backend);
+  engine::FrameTrace trace;
+  if (!options.trace.empty()) {
+    if (!trace.Open(options.trace)) {
+      engine::Log::Error("cannot write the trace to ", options.trace);
+      return 1;
+    }
+    app.onFrame = [&](engine::World&) { trace.OnFrame(backend->LastFrameStats()); };
+  }
   engine::RunLimits limits;
   limits.maxFrames = options.frames;
   limits.maxSeconds = options.seconds;
@@ -168,6 +182,12 @@ int main(int argc, char** argv) {
   if (options.headless && limits.maxFrames < 0 && limits.maxSeconds < 0) limits.maxFrames = 600;
   const int frames = app.Run(limits);
   engine::Log::Info("ran ", frames, " frames");
+  if (!options.trace.empty()) {
+    const engine::FrameTrace::Summary s = trace.Summarize();
+    engine::Log::Info("frame time over ", s.frames, " frames: median ", s.medianMs, " ms, p90 ",
+                      s.p90Ms, " ms, max ", s.maxMs, " ms; last frame ", s.drawCalls,
+                      " draw calls, ", s.triangles, " triangles");
+  }
 
   if (!options.screenshot.empty()) {
     if (!backend->SaveScreenshot(options.screenshot)) {
