@@ -34,15 +34,25 @@ ParticleSystem::ParticleSystem() : Renderer(RendererKind::Particles) {
   SetSharedMaterial(DefaultParticleMaterial());
 }
 
+namespace {
+
+// Visits the particle systems below `t` (not t's own), without building lists.
+template <class F>
+void ForEachBelow(const Transform& t, F& f) {
+  for (Transform* child : t.Children()) {
+    for (const auto& c : child->GetSceneObject().Components()) {
+      if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) f(*ps);
+    }
+    ForEachBelow(*child, f);
+  }
+}
+
+}  // namespace
+
 template <class F>
 void ParticleSystem::ForTree(bool withChildren, F&& f) {
   f(*this);
-  if (!withChildren) return;
-  for (Transform* child : GetTransform().Children()) {
-    for (ParticleSystem* ps : child->GetSceneObject().GetComponentsInChildren<ParticleSystem>(true)) {
-      f(*ps);
-    }
-  }
+  if (withChildren) ForEachBelow(GetTransform(), f);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -84,12 +94,10 @@ void ParticleSystem::Clear(bool withChildren) {
 bool ParticleSystem::IsAlive(bool withChildren) const {
   if (emitting_ || !particles_.empty()) return true;
   if (!withChildren) return false;
-  for (Transform* child : GetTransform().Children()) {
-    for (ParticleSystem* ps : child->GetSceneObject().GetComponentsInChildren<ParticleSystem>(true)) {
-      if (ps->emitting_ || !ps->particles_.empty()) return true;
-    }
-  }
-  return false;
+  bool alive = false;
+  auto check = [&alive](ParticleSystem& ps) { alive = alive || ps.emitting_ || !ps.particles_.empty(); };
+  ForEachBelow(GetTransform(), check);
+  return alive;
 }
 
 void ParticleSystem::Emit(int count) {

@@ -80,23 +80,13 @@ float MaxAbs(const Vector3& v) { return std::max({std::abs(v.x), std::abs(v.y), 
 void RenderList::Reset(const RenderView& view) {
   view_ = view;
   light_ = LightData{};
-  // Release what last frame's batches pointed at; their instance vectors keep capacity.
-  for (std::size_t i = 0; i < opaqueCount_; ++i) {
-    MeshBatch& b = opaque_[i];
-    b.mesh.reset();
-    b.material.reset();
-    b.mainTexture.reset();
-    b.instances.clear();
-  }
-  for (std::size_t i = 0; i < transparentCount_; ++i) {
-    MeshBatch& b = transparent_[i];
-    b.mesh.reset();
-    b.material.reset();
-    b.mainTexture.reset();
-    b.instances.clear();
-  }
-  opaqueCount_ = 0;
-  transparentCount_ = 0;
+  // Clearing releases last frame's references; the vectors keep their capacity.
+  opaque_.clear();
+  transparent_.clear();
+  instances_.clear();
+  gathers_.clear();
+  rendererGather_.clear();
+  rendererModel_.clear();
   sprites_.clear();
   particleBatches_.clear();
   particleVertices_.clear();
@@ -105,6 +95,26 @@ void RenderList::Reset(const RenderView& view) {
     for (Slot& s : table_) s.stamp = 0;
     stamp_ = 1;
   }
+  if (view.frustumCull) {
+    // Rows of the clip matrix give the planes: row3 +- row0 (left, right), +- row1, +- row2.
+    const Matrix4x4 m = view.projection * view.view;
+    const Vector4 r0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const Vector4 r1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const Vector4 r2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const Vector4 r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    const Vector4 planes[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    std::copy(std::begin(planes), std::end(planes), planes_);
+  }
+}
+
+bool RenderList::Visible(const Bounds& b) const {
+  if (!view_.frustumCull) return true;
+  for (const Vector4& p : planes_) {
+    const Vector3 n(p);
+    const float reach = glm::dot(b.extents, glm::abs(n));
+    if (glm::dot(n, b.center) + p.w + reach < 0.0f) return false;
+  }
+  return true;
 }
 
 void RenderList::GrowTable() {
@@ -120,31 +130,105 @@ void RenderList::GrowTable() {
   }
 }
 
-MeshBatch& RenderList::BatchFor(const Key& key, bool transparent, const std::shared_ptr<Mesh>& mesh,
-                                const std::shared_ptr<Material>& material,
-                                const std::shared_ptr<Texture>& texture) {
-  if ((opaqueCount_ + transparentCount_ + 1) * 2 > table_.size()) GrowTable();
+std::uint32_t RenderList::GatherFor(const Key& key, const std::shared_ptr<Mesh>& mesh,
+                                    const std::shared_ptr<Material>& material,
+                                    const std::shared_ptr<Texture>& texture) {
+  if ((gathers_.size() + 1) * 2 > table_.size()) GrowTable();
   const std::size_t mask = table_.size() - 1;
   std::size_t i = HashKey(key.mesh, key.material, key.texture, key.sortingOrder) & mask;
-  std::vector<MeshBatch>& list = transparent ? transparent_ : opaque_;
   while (table_[i].stamp == stamp_) {
-    if (table_[i].key == key) return list[table_[i].batch];
+    if (table_[i].key == key) return table_[i].gather;
     i = (i + 1) & mask;
   }
-  std::size_t& count = transparent ? transparentCount_ : opaqueCount_;
-  if (count == list.size()) list.emplace_back();
-  MeshBatch& b = list[count];
-  b.mesh = mesh;
-  b.material = material;
-  b.mainTexture = texture;
-  b.blend = material->GetBlendMode();
-  b.renderQueue = material->RenderQueue();
-  b.sortingOrder = key.sortingOrder;
-  b.distance = 0.0f;
-  b.materialValues = MaterialValues(*material);
-  table_[i] = {key, stamp_, static_cast<std::uint32_t>(count)};
-  ++count;
-  return b;
+  const auto index = static_cast<std::uint32_t>(gathers_.size());
+  Gather& g = gathers_.emplace_back();
+  g.key = key;
+  g.mesh = mesh;
+  g.material = material;
+  g.texture = texture;
+  g.values = MaterialValues(*material);
+  table_[i] = {key, stamp_, index};
+  return index;
+}
+
+void RenderList::CollectMeshes(const RenderRegistry& registry) {
+  static const std::shared_ptr<Texture> kNoTexture;
+  constexpr std::uint32_t kSkip = ~0u;
+  const auto renderers = registry.MeshRenderers();
+
+  // Pass 1: find each renderer's batch and count the batches' instances.
+  for (const MeshRenderer* r : renderers) {
+    const std::shared_ptr<Mesh>& mesh = r->GetMesh();
+    const std::shared_ptr<Material>& material = r->SharedMaterial();
+    if (mesh == nullptr || material == nullptr ||
+        !InMask(view_.cullingMask, r->GetSceneObject().Layer())) {
+      rendererGather_.push_back(kSkip);
+      rendererModel_.emplace_back(1.0f);
+      continue;
+    }
+    const Matrix4x4& model = rendererModel_.emplace_back(r->GetTransform().LocalToWorldMatrix());
+    if (!Visible(TransformBounds(model, mesh->GetBounds()))) {
+      rendererGather_.push_back(kSkip);
+      continue;
+    }
+    const std::shared_ptr<Texture>& texture = MainTextureOf(*material, r->PropertyBlock(), kNoTexture);
+    const Key key{mesh.get(), material.get(), texture.get(),
+                  material->IsTransparent() ? r->SortingOrder() : 0};
+    const std::uint32_t g = GatherFor(key, mesh, material, texture);
+    ++gathers_[g].count;
+    rendererGather_.push_back(g);
+  }
+
+  // Batch order: opaque before transparent; opaque grouped by queue, material, mesh.
+  order_.clear();
+  for (std::uint32_t i = 0; i < gathers_.size(); ++i) order_.push_back(i);
+  std::sort(order_.begin(), order_.end(), [this](std::uint32_t x, std::uint32_t y) {
+    const Gather& a = gathers_[x];
+    const Gather& b = gathers_[y];
+    const bool ta = a.material->IsTransparent();
+    const bool tb = b.material->IsTransparent();
+    if (ta != tb) return tb;
+    if (a.material->RenderQueue() != b.material->RenderQueue()) {
+      return a.material->RenderQueue() < b.material->RenderQueue();
+    }
+    if (a.material->Id() != b.material->Id()) return a.material->Id() < b.material->Id();
+    if (a.mesh->Id() != b.mesh->Id()) return a.mesh->Id() < b.mesh->Id();
+    if (a.key.texture != b.key.texture) return std::less<const Texture*>{}(a.key.texture, b.key.texture);
+    return a.key.sortingOrder < b.key.sortingOrder;
+  });
+  std::uint32_t total = 0;
+  for (std::uint32_t i : order_) {
+    gathers_[i].cursor = total;
+    total += gathers_[i].count;
+  }
+  instances_.resize(total);
+
+  // Pass 2: write every instance into its batch's run.
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    const std::uint32_t g = rendererGather_[i];
+    if (g == kSkip) continue;
+    Gather& gather = gathers_[g];
+    InstanceData& d = instances_[gather.cursor++];
+    d = gather.values;
+    d.model = rendererModel_[i];
+    const MaterialPropertyBlock& block = renderers[i]->PropertyBlock();
+    if (!block.IsEmpty()) ApplyBlock(block, d);
+  }
+
+  for (std::uint32_t i : order_) {
+    Gather& g = gathers_[i];
+    const bool transparent = g.material->IsTransparent();
+    MeshBatch& b = (transparent ? transparent_ : opaque_).emplace_back();
+    b.blend = g.material->GetBlendMode();
+    b.renderQueue = g.material->RenderQueue();
+    b.sortingOrder = g.key.sortingOrder;
+    b.materialValues = g.values;
+    b.firstInstance = g.cursor - g.count;
+    b.instances = std::span<const InstanceData>(instances_.data() + b.firstInstance, g.count);
+    b.mesh = std::move(g.mesh);
+    b.material = std::move(g.material);
+    b.mainTexture = std::move(g.texture);
+  }
 }
 
 void RenderList::Collect(World& world, const RenderView& view, RenderList& out) {
@@ -160,24 +244,12 @@ void RenderList::Collect(World& world, const RenderView& view, RenderList& out) 
     out.light_.ambient = light->AmbientColor();
   }
 
-  for (MeshRenderer* r : registry.MeshRenderers()) {
-    const std::shared_ptr<Mesh>& mesh = r->GetMesh();
-    const std::shared_ptr<Material>& material = r->SharedMaterial();
-    if (mesh == nullptr || material == nullptr) continue;
-    if (!InMask(view.cullingMask, r->GetSceneObject().Layer())) continue;
-    const MaterialPropertyBlock& block = r->PropertyBlock();
-    const std::shared_ptr<Texture>& texture = MainTextureOf(*material, block, kNoTexture);
-    const bool transparent = material->IsTransparent();
-    const Key key{mesh.get(), material.get(), texture.get(), transparent ? r->SortingOrder() : 0};
-    MeshBatch& batch = out.BatchFor(key, transparent, mesh, material, texture);
-    InstanceData& d = batch.instances.emplace_back(batch.materialValues);
-    d.model = r->GetTransform().LocalToWorldMatrix();
-    if (!block.IsEmpty()) ApplyBlock(block, d);
-  }
+  out.CollectMeshes(registry);
 
   for (SpriteRenderer* r : registry.SpriteRenderers()) {
     if (r->GetSprite() == nullptr) continue;
     if (!InMask(view.cullingMask, r->GetSceneObject().Layer())) continue;
+    if (view.frustumCull && !out.Visible(r->GetBounds())) continue;
     const std::shared_ptr<Material>& material =
         r->SharedMaterial() != nullptr ? r->SharedMaterial() : SpriteRenderer::DefaultMaterial();
     const MaterialPropertyBlock& block = r->PropertyBlock();
@@ -201,6 +273,7 @@ void RenderList::Collect(World& world, const RenderView& view, RenderList& out) 
   for (ParticleSystem* ps : registry.ParticleSystems()) {
     if (ps->ParticleCount() == 0 || ps->SharedMaterial() == nullptr) continue;
     if (!InMask(view.cullingMask, ps->GetSceneObject().Layer())) continue;
+    if (view.frustumCull && !out.Visible(ps->GetBounds())) continue;
     const Material& material = *ps->SharedMaterial();
     const MaterialPropertyBlock& block = ps->PropertyBlock();
     InstanceData values = MaterialValues(material);
@@ -234,36 +307,29 @@ void RenderList::Collect(World& world, const RenderView& view, RenderList& out) 
     }
   }
 
-  out.SortAll();
+  out.SortTransparent();
 }
 
-void RenderList::SortAll() {
-  // Opaque: group state changes (queue, then material, then mesh).
-  std::sort(opaque_.begin(), opaque_.begin() + static_cast<std::ptrdiff_t>(opaqueCount_),
-            [](const MeshBatch& a, const MeshBatch& b) {
-              if (a.renderQueue != b.renderQueue) return a.renderQueue < b.renderQueue;
-              if (a.material->Id() != b.material->Id()) return a.material->Id() < b.material->Id();
-              return a.mesh->Id() < b.mesh->Id();
-            });
-
+void RenderList::SortTransparent() {
   // Transparent mesh batches: instances back to front, the batch as far as its farthest.
-  for (std::size_t bi = 0; bi < transparentCount_; ++bi) {
-    MeshBatch& b = transparent_[bi];
+  for (MeshBatch& b : transparent_) {
     sortScratch_.clear();
     for (std::uint32_t i = 0; i < b.instances.size(); ++i) {
       const Vector3 p(b.instances[i].model[3]);
       sortScratch_.emplace_back(glm::length(p - view_.position), i);
     }
-    std::sort(sortScratch_.begin(), sortScratch_.end(),
-              [](const auto& x, const auto& y) { return x.first > y.first; });
+    std::sort(sortScratch_.begin(), sortScratch_.end(), [](const auto& x, const auto& y) {
+      return x.first != y.first ? x.first > y.first : x.second < y.second;
+    });
     instanceScratch_.clear();
     for (const auto& [d, i] : sortScratch_) instanceScratch_.push_back(b.instances[i]);
-    b.instances.swap(instanceScratch_);
+    std::copy(instanceScratch_.begin(), instanceScratch_.end(),
+              instances_.begin() + static_cast<std::ptrdiff_t>(b.firstInstance));
     b.distance = sortScratch_.empty() ? 0.0f : sortScratch_.front().first;
   }
 
   drawScratch_.clear();
-  for (std::uint32_t i = 0; i < transparentCount_; ++i) {
+  for (std::uint32_t i = 0; i < transparent_.size(); ++i) {
     const MeshBatch& b = transparent_[i];
     drawScratch_.push_back({b.renderQueue, b.sortingOrder, b.distance, {TransparentKind::Mesh, i}});
   }
@@ -286,13 +352,6 @@ void RenderList::SortAll() {
     return a.draw.index < b.draw.index;
   });
   for (const SortItem& s : drawScratch_) transparentDraws_.push_back(s.draw);
-}
-
-std::size_t RenderList::MeshInstanceCount() const {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < opaqueCount_; ++i) n += opaque_[i].instances.size();
-  for (std::size_t i = 0; i < transparentCount_; ++i) n += transparent_[i].instances.size();
-  return n;
 }
 
 }  // namespace engine

@@ -14,8 +14,10 @@
 // back to front by distance from the view position.
 //
 // The pointers the list holds are shared_ptr copies, so the list stays valid
-// even if renderers change or disappear before it is drawn. After a first
-// frame of the same size, Collect allocates nothing.
+// even if renderers change or disappear before it is drawn. Every mesh
+// instance of the frame sits in one array (opaque batches first, in batch
+// order), so a backend can upload them in one go. After a first frame of the
+// same size, Collect allocates nothing.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -32,6 +34,7 @@
 namespace engine {
 
 class World;
+class RenderRegistry;
 
 // The camera's part, given by the caller (the camera lives elsewhere).
 struct RenderView {
@@ -39,6 +42,9 @@ struct RenderView {
   Matrix4x4 view{1.0f};
   Matrix4x4 projection{1.0f};
   LayerMask cullingMask = kAllLayers;  // objects on other layers are left out
+  // Leave out what lies wholly outside projection * view (world bounds against the
+  // six clip planes). Off by default: with identity matrices nothing would survive.
+  bool frustumCull = false;
 };
 
 struct LightData {
@@ -72,8 +78,10 @@ struct MeshBatch {
   // without overrides carries. Other inputs (_GlowColor, _CrackTex, ...) are read from
   // `material` directly.
   InstanceData materialValues;
-  // Transparent batches hold their instances back to front.
-  std::vector<InstanceData> instances;
+  // This batch's run of RenderList::Instances(), starting at firstInstance; transparent
+  // batches hold theirs back to front. Valid until the next Collect.
+  std::span<const InstanceData> instances;
+  std::uint32_t firstInstance = 0;
 };
 
 struct SpriteDraw {
@@ -126,20 +134,20 @@ class RenderList {
   const LightData& Light() const { return light_; }
 
   // Opaque batches sorted by render queue, then material, then mesh.
-  std::span<const MeshBatch> OpaqueBatches() const { return {opaque_.data(), opaqueCount_}; }
-  std::span<const MeshBatch> TransparentBatches() const {
-    return {transparent_.data(), transparentCount_};
-  }
+  std::span<const MeshBatch> OpaqueBatches() const { return opaque_; }
+  std::span<const MeshBatch> TransparentBatches() const { return transparent_; }
+  // Every mesh instance of the frame; each batch owns one run of it.
+  std::span<const InstanceData> Instances() const { return instances_; }
   std::span<const SpriteDraw> Sprites() const { return sprites_; }
   std::span<const ParticleBatch> ParticleBatches() const { return particleBatches_; }
   std::span<const ParticleVertex> ParticleVertices() const { return particleVertices_; }
   // Every transparent item in drawing order.
   std::span<const TransparentDraw> TransparentDraws() const { return transparentDraws_; }
 
-  std::size_t MeshInstanceCount() const;
+  std::size_t MeshInstanceCount() const { return instances_.size(); }
   // Instanced calls for the batches plus one per sprite and per particle batch.
   std::size_t DrawCallCount() const {
-    return opaqueCount_ + transparentCount_ + sprites_.size() + particleBatches_.size();
+    return opaque_.size() + transparent_.size() + sprites_.size() + particleBatches_.size();
   }
 
  private:
@@ -150,10 +158,21 @@ class RenderList {
     int sortingOrder;
     bool operator==(const Key&) const = default;
   };
+  // A batch while the frame is gathered: instances are counted first, then written
+  // straight into their place in instances_.
+  struct Gather {
+    Key key;
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+    std::shared_ptr<Texture> texture;
+    InstanceData values;
+    std::uint32_t count = 0;
+    std::uint32_t cursor = 0;  // next free instance while writing
+  };
   struct Slot {
     Key key{};
     std::uint32_t stamp = 0;
-    std::uint32_t batch = 0;  // index into opaque_ or transparent_
+    std::uint32_t gather = 0;  // index into gathers_
   };
   struct SortItem {
     int queue;
@@ -162,24 +181,30 @@ class RenderList {
     TransparentDraw draw;
   };
   void Reset(const RenderView& view);
-  MeshBatch& BatchFor(const Key& key, bool transparent, const std::shared_ptr<Mesh>& mesh,
-                      const std::shared_ptr<Material>& material,
-                      const std::shared_ptr<Texture>& texture);
+  std::uint32_t GatherFor(const Key& key, const std::shared_ptr<Mesh>& mesh,
+                          const std::shared_ptr<Material>& material,
+                          const std::shared_ptr<Texture>& texture);
   void GrowTable();
-  void SortAll();
+  void CollectMeshes(const RenderRegistry& registry);
+  bool Visible(const Bounds& worldBounds) const;
+  void SortTransparent();
 
   RenderView view_;
   LightData light_;
-  // Batches past the counts are spares kept for their instance vectors' capacity.
   std::vector<MeshBatch> opaque_;
-  std::size_t opaqueCount_ = 0;
   std::vector<MeshBatch> transparent_;
-  std::size_t transparentCount_ = 0;
+  std::vector<InstanceData> instances_;
   std::vector<SpriteDraw> sprites_;
   std::vector<ParticleBatch> particleBatches_;
   std::vector<ParticleVertex> particleVertices_;
   std::vector<TransparentDraw> transparentDraws_;
-  // Open-addressing table from key to batch, emptied by bumping the stamp.
+  // Scratch, kept for its capacity.
+  std::vector<Gather> gathers_;
+  std::vector<std::uint32_t> rendererGather_;  // per registered mesh renderer; kSkip if not drawn
+  std::vector<Matrix4x4> rendererModel_;       // its world matrix, found in the first pass
+  Vector4 planes_[6];                          // clip planes when culling (xyz normal, w offset)
+  std::vector<std::uint32_t> order_;
+  // Open-addressing table from key to gather, emptied by bumping the stamp.
   std::vector<Slot> table_;
   std::uint32_t stamp_ = 0;
   std::vector<std::pair<float, std::uint32_t>> sortScratch_;

@@ -51,6 +51,7 @@ class Renderer : public Component {
   // World-space box: the local box through the transform's world matrix.
   virtual Bounds GetBounds() const;
 
+  // Register and unregister: a subclass that overrides these must call them.
   void OnEnable() override;
   void OnDisable() override;
 
