@@ -45,6 +45,10 @@ std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::vector
     Fail(name, std::to_string(samples.size()) + " samples do not fill whole " +
                    std::to_string(channels) + "-channel frames");
   }
+  // A NaN or infinity would poison every sample it is mixed or interpolated with.
+  for (float& s : samples) {
+    if (!std::isfinite(s)) s = 0.0f;
+  }
   return std::shared_ptr<const AudioClip>(
       new AudioClip(std::move(name), std::move(samples), channels, frequency));
 }
@@ -137,7 +141,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::span<const std::uint8_t
       const std::uint32_t bitsOf = U32(data + 4 * i);
       float v;
       std::memcpy(&v, &bitsOf, sizeof v);
-      samples[i] = std::isfinite(v) ? v : 0.0f;  // a NaN would poison the whole mix
+      samples[i] = v;
     }
   }
   return Create(std::move(name), std::move(samples), channels, static_cast<int>(rate));

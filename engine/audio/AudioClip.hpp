@@ -22,7 +22,8 @@ class AudioClipError : public std::runtime_error {
 class AudioClip {
  public:
   // `samples` is interleaved (L R L R ... for stereo); channels is 1 or 2 and the
-  // sample count a multiple of it; frequency is in Hz. Throws AudioClipError.
+  // sample count a multiple of it; frequency is in Hz. Non-finite samples become
+  // 0. Throws AudioClipError.
   static std::shared_ptr<const AudioClip> Create(std::string name, std::vector<float> samples,
                                                  int channels, int frequency);
 

@@ -11,8 +11,9 @@ float ClampDb(float db) {
   return std::clamp(db, AudioMixer::kSilenceDb, AudioMixer::kMaxDb);
 }
 
-// Transparent up to the knee, then a tanh curve that meets it with slope 1 and
-// approaches full scale without reaching past it.
+// Transparent up to the knee, then the curve u / (1 + u), which meets it with
+// slope 1 and approaches full scale without reaching past it. A division rather
+// than tanh: a loud mix sends most samples through here.
 void SoftLimit(float* out, int count) {
   constexpr float knee = AudioMixer::kLimiterKnee;
   constexpr float room = 1.0f - knee;
@@ -24,7 +25,8 @@ void SoftLimit(float* out, int count) {
       out[i] = 0.0f;
       continue;
     }
-    const float y = std::min(knee + room * std::tanh((ax - knee) / room), 1.0f);
+    const float u = (ax - knee) / room;
+    const float y = std::min(knee + room * (u / (1.0f + u)), 1.0f);
     out[i] = x < 0.0f ? -y : y;
   }
 }
@@ -265,51 +267,99 @@ void AudioMixer::AdvanceSilently(Voice& voice, int frames, double rate) {
   }
 }
 
+namespace {
+
+// Adds one interpolated frame at `pos` into the stereo frame `o`.
+template <int Channels>
+inline void MixFrame(const float* data, std::int64_t last, bool loop, double pos, float gain,
+                     float* o) {
+  const std::int64_t i = std::min(static_cast<std::int64_t>(pos), last);
+  const auto frac = static_cast<float>(pos - static_cast<double>(i));
+  const std::int64_t j = i < last ? i + 1 : (loop ? 0 : i);
+  const float* a = data + i * Channels;
+  const float* b = data + j * Channels;
+  const float left = a[0] + (b[0] - a[0]) * frac;
+  if constexpr (Channels == 1) {
+    o[0] += left * gain;
+    o[1] += left * gain;
+  } else {
+    o[0] += left * gain;
+    o[1] += (a[1] + (b[1] - a[1]) * frac) * gain;
+  }
+}
+
+}  // namespace
+
+// Works in runs that end at the clip's end or the end of a gain ramp, so the
+// inner loops carry no end or ramp tests; a clip at the mixer rate and on a
+// whole frame (the common case) is a plain scaled add.
 template <int Channels>
 bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, double rate) {
   const float* data = voice.clip->Data().data();
   const std::int64_t length = voice.clip->Frames();
+  const std::int64_t last = length - 1;
   const auto end = static_cast<double>(length);
   double pos = voice.position;
   float gain = voice.gain;
-  for (int f = 0; f < frames; ++f) {
+  bool alive = true;
+  int f = 0;
+  while (f < frames) {
     if (pos >= end) {
       if (!voice.loop) {
-        voice.position = pos;
-        voice.gain = gain;
-        return false;
+        alive = false;
+        break;
       }
       pos = std::fmod(pos, end);
     }
+    int n = frames - f;
+    const double untilEnd = (end - pos) / rate;
+    if (untilEnd < n) n = std::max(1, static_cast<int>(std::ceil(untilEnd)));
+    float* o = out + 2 * static_cast<std::ptrdiff_t>(f);
+
     if (voice.rampLeft > 0) {
-      gain += voice.gainStep;
-      if (--voice.rampLeft == 0) {
-        gain = voice.targetGain;
-        if (voice.state == VoiceState::Releasing) {
-          voice.gain = 0.0f;
-          return false;
+      const int m = std::min(n, voice.rampLeft);
+      for (int k = 0; k < m; ++k) {
+        gain = voice.rampLeft - k == 1 ? voice.targetGain : gain + voice.gainStep;
+        MixFrame<Channels>(data, last, voice.loop, pos, gain, o + 2 * k);
+        pos += rate;
+      }
+      voice.rampLeft -= m;
+      f += m;
+      if (voice.rampLeft == 0 && voice.state == VoiceState::Releasing) {
+        alive = false;
+        break;
+      }
+      continue;
+    }
+
+    if (rate == 1.0 && pos == std::floor(pos)) {
+      const float* src = data + static_cast<std::int64_t>(pos) * Channels;
+      for (int k = 0; k < n; ++k) {
+        if constexpr (Channels == 1) {
+          const float v = src[k] * gain;
+          o[2 * k] += v;
+          o[2 * k + 1] += v;
+        } else {
+          o[2 * k] += src[2 * k] * gain;
+          o[2 * k + 1] += src[2 * k + 1] * gain;
         }
       }
-    }
-    const auto i = static_cast<std::int64_t>(pos);
-    const auto frac = static_cast<float>(pos - static_cast<double>(i));
-    const std::int64_t j = i + 1 < length ? i + 1 : (voice.loop ? 0 : i);
-    const float* a = data + i * Channels;
-    const float* b = data + j * Channels;
-    const float left = a[0] + (b[0] - a[0]) * frac;
-    if constexpr (Channels == 1) {
-      out[2 * f] += left * gain;
-      out[2 * f + 1] += left * gain;
+      pos += n;
     } else {
-      const float right = a[1] + (b[1] - a[1]) * frac;
-      out[2 * f] += left * gain;
-      out[2 * f + 1] += right * gain;
+      // Positions from the run's start, not summed up frame by frame: no carried
+      // dependency between frames, and no drift.
+      for (int k = 0; k < n; ++k) {
+        MixFrame<Channels>(data, last, voice.loop, pos + k * rate, gain, o + 2 * k);
+      }
+      pos += n * rate;
     }
-    pos += rate;
+    f += n;
   }
   voice.position = pos;
   voice.gain = gain;
-  return true;
+  // Ending here rather than on the next call lets a clip that fits the buffer
+  // exactly count as finished right away.
+  return alive && (voice.loop || pos < end);
 }
 
 void AudioMixer::Render(float* out, int frames) {

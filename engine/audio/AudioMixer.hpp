@@ -68,7 +68,7 @@ struct AudioVoiceId {
 };
 
 struct AudioVoiceParams {
-  std::shared_ptr<const AudioClip> clip;
+  std::shared_ptr<const AudioClip> clip{};
   float volume = 1.0f;  // linear, >= 0
   float pitch = 1.0f;   // playback rate factor; 0 holds the voice silent in place
   bool loop = false;

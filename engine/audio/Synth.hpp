@@ -37,7 +37,7 @@ struct Tone {
   float duty = 0.5f;       // square: fraction of the period spent high
   float lowpassHz = 0.0f;  // one-pole low-pass cutoff (0: off)
   float pan = 0.0f;        // -1 left .. +1 right, for stereo buffers
-  Envelope envelope;
+  Envelope envelope{};
   std::uint32_t seed = 1;  // noise
 };
 
