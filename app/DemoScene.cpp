@@ -131,10 +131,10 @@ ParticleSystem* AddBurst(World& world, const char* name, const Vector3& position
 
 void BuildDemoScene(World& world) {
   SceneObject* eye = world.CreateObject("Main Camera");
-  eye->GetTransform().SetPosition({0.0f, 5.2f, -5.6f});
-  eye->GetTransform().LookAt(Vector3(0.0f, 0.6f, 1.4f));
+  eye->GetTransform().SetPosition({0.0f, 7.6f, -7.4f});
+  eye->GetTransform().LookAt(Vector3(0.0f, 0.0f, 0.9f));
   auto* camera = eye->AddComponent<Camera>();
-  camera->SetFieldOfView(55.0f);
+  camera->SetFieldOfView(50.0f);
   camera->SetBackgroundColor(Color(0.1f, 0.12f, 0.17f));
 
   SceneObject* sun = world.CreateObject("Sun");
@@ -165,12 +165,20 @@ void BuildDemoScene(World& world) {
   cubeMaterial->SetTexture(shader_ids::CrackTex(),
                            ProceduralTexture::Cracks(128, 128, 5, 5, 0.05f, Color(0.08f, 0.05f, 0.04f)));
   const std::shared_ptr<Mesh> cube = Mesh::Cube();
-  const std::vector<CubeSpec> cubes = {
-      {{-1.6f, 0.5f, 0.0f}, Color(0.85f, 0.22f, 0.2f)},  {{0.0f, 0.5f, 0.0f}, Color(0.25f, 0.5f, 0.9f)},
-      {{1.6f, 0.5f, 0.0f}, Color(0.3f, 0.75f, 0.35f)},   {{-0.8f, 0.5f, 1.6f}, Color(0.95f, 0.75f, 0.2f)},
-      {{0.8f, 0.5f, 1.6f}, Color(0.62f, 0.35f, 0.8f)},   {{-1.6f, 0.5f, 3.2f}, Color(0.9f, 0.5f, 0.2f)},
-      {{0.0f, 0.5f, 3.2f}, Color(0.4f, 0.8f, 0.85f)},    {{1.6f, 0.5f, 3.2f}, Color(0.85f, 0.85f, 0.82f)},
-  };
+  // A field of three columns and four rows; the front row holds the special ones.
+  const Color palette[] = {Color(0.85f, 0.22f, 0.2f),  Color(0.25f, 0.5f, 0.9f),
+                           Color(0.3f, 0.75f, 0.35f),  Color(0.95f, 0.75f, 0.2f),
+                           Color(0.62f, 0.35f, 0.8f),  Color(0.9f, 0.5f, 0.2f),
+                           Color(0.4f, 0.8f, 0.85f),   Color(0.85f, 0.85f, 0.82f),
+                           Color(0.55f, 0.42f, 0.32f), Color(0.35f, 0.6f, 0.45f),
+                           Color(0.8f, 0.4f, 0.55f),   Color(0.5f, 0.55f, 0.65f)};
+  std::vector<CubeSpec> cubes;
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      cubes.push_back({{-1.6f + 1.6f * static_cast<float>(col), 0.5f, -1.6f + 1.6f * static_cast<float>(row)},
+                       palette[row * 3 + col]});
+    }
+  }
   auto* driver = world.CreateObject("DemoDriver")->AddComponent<DemoDriver>();
   MaterialPropertyBlock block;
   for (std::size_t i = 0; i < cubes.size(); ++i) {
@@ -239,6 +247,8 @@ void BuildDemoScene(World& world) {
   high.frequency = Synth::NoteHz(83);
   high.volume = 0.35f;
   driver->chime = Synth(0.5f).Add(low).Add(high).Normalize(0.7f).ToClip("DemoChime");
+
+  BuildDemoHud(world);
 }
 
 }  // namespace app

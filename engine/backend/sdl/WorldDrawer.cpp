@@ -11,7 +11,7 @@ namespace engine {
 
 void WorldDrawer::Draw(World& world, GlRenderer& renderer, Vector2Int surfaceSize) {
   DrawScene(world, renderer, surfaceSize);
-  DrawCanvases(world, renderer, surfaceSize);
+  canvases_.Draw(world, renderer);
   renderer.EndFrame();
 }
 
@@ -75,7 +75,6 @@ void WorldDrawer::DrawView(World& world, GlRenderer& renderer, const RenderView&
   }
 }
 
-void WorldDrawer::DrawCanvases(World& /*world*/, GlRenderer& /*renderer*/,
-                               Vector2Int /*surfaceSize*/) {}
+
 
 }  // namespace engine

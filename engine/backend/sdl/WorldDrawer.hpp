@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/backend/DrawTypes.hpp"
+#include "engine/backend/sdl/CanvasDrawer.hpp"
 #include "engine/render/RenderList.hpp"
 
 namespace engine {
@@ -20,8 +21,8 @@ class WorldDrawer {
  private:
   void DrawScene(World& world, GlRenderer& renderer, Vector2Int surfaceSize);
   void DrawView(World& world, GlRenderer& renderer, const RenderView& view);
-  void DrawCanvases(World& world, GlRenderer& renderer, Vector2Int surfaceSize);
 
+  CanvasDrawer canvases_;
   RenderList list_;
   std::vector<Camera*> cameras_;  // this frame's, in drawing order
   std::vector<QuadVertex> quads_;  // scratch, reused every frame
