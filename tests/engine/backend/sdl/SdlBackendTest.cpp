@@ -129,6 +129,8 @@ TEST(SdlBackendTest, ScreenshotBeforeAnyFrameFails) {
 TEST(SdlBackendTest, AudioFallsBackToSilenceWithoutADevice) {
   DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(backend, Vector2Int(32, 32));
   TestWorld t;  // captures the log line
+  const engine::LogLevel level = engine::Log::MinLevel();
+  engine::Log::SetMinLevel(engine::LogLevel::Info);
   const char* previous = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = previous != nullptr ? previous : "";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
@@ -140,6 +142,7 @@ TEST(SdlBackendTest, AudioFallsBackToSilenceWithoutADevice) {
   } else {
     unsetenv("SDL_AUDIODRIVER");
   }
+  engine::Log::SetMinLevel(level);
   EXPECT_EQ(rate, 48000);
   EXPECT_EQ(t.CountLogs(engine::LogLevel::Info, "continuing silently"), 1);
 }
