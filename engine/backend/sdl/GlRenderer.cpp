@@ -719,6 +719,8 @@ void GlRenderer::EvictUnused() {
   }
 }
 
+void GlRenderer::Finish() { glFinish(); }
+
 bool GlRenderer::ReadLastFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) {
   if (!hasFrame_) return false;
   width = size_.x;

@@ -60,6 +60,8 @@ class GlRenderer {
   void DrawText(const TextBlock& block);
   void EndFrame();
 
+  // Waits until the GPU has done everything asked so far (benchmarks).
+  void Finish();
   // The last finished frame, RGBA rows from the top. False before any frame.
   bool ReadLastFrame(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
