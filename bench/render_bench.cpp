@@ -42,8 +42,8 @@ void BM_CollectRenderList(benchmark::State& state) {
   state.counters["allocs"] = static_cast<double>(bench::AllocationCount() - before) / frames;
   state.counters["batches"] =
       static_cast<double>(list.OpaqueBatches().size() + list.TransparentBatches().size());
-  state.counters["ns_per_renderer"] = benchmark::Counter(
-      frames * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_renderer"] =
+      benchmark::Counter(frames * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CollectRenderList)->Arg(100)->Arg(1000)->Arg(10000);
 

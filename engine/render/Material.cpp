@@ -61,7 +61,9 @@ void Material::SetRenderQueue(int queue) {
   ++version_;
 }
 
-bool Material::HasProperty(int id) const { return shader_->HasProperty(id) || FindSet(id) != nullptr; }
+bool Material::HasProperty(int id) const {
+  return shader_->HasProperty(id) || FindSet(id) != nullptr;
+}
 
 void Material::SetFloat(int id, float value) {
   values_.SetFloat(id, value);
@@ -81,7 +83,8 @@ void Material::SetTexture(int id, std::shared_ptr<Texture> texture) {
 }
 
 Vector4 Material::Resolve(int id) const {
-  if (const PropertyValue* v = FindSet(id); v != nullptr && v->type != ShaderPropertyType::Texture) {
+  if (const PropertyValue* v = FindSet(id);
+      v != nullptr && v->type != ShaderPropertyType::Texture) {
     return v->value;
   }
   if (const ShaderProperty* p = shader_->FindProperty(id)) return p->defaultValue;

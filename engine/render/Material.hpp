@@ -91,7 +91,9 @@ class Material {
   Color GetMainColor() const { return GetColor(shader_ids::Color()); }
   void SetMainColor(const Color& c) { SetColor(shader_ids::Color(), c); }
   std::shared_ptr<Texture> MainTexture() const { return GetTexture(shader_ids::MainTex()); }
-  void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture(shader_ids::MainTex(), std::move(t)); }
+  void SetMainTexture(std::shared_ptr<Texture> t) {
+    SetTexture(shader_ids::MainTex(), std::move(t));
+  }
   Vector2 MainTextureOffset() const { return GetTextureOffset("_MainTex"); }
   void SetMainTextureOffset(const Vector2& o) { SetTextureOffset("_MainTex", o); }
 

@@ -156,7 +156,8 @@ std::shared_ptr<Mesh> Mesh::Sphere(int segments) {
   std::vector<Vector2> uvs;
   std::vector<std::uint32_t> indices;
   for (int r = 0; r <= rings; ++r) {
-    const float lat = Mathf::PI * static_cast<float>(r) / static_cast<float>(rings) - Mathf::PI * 0.5f;
+    const float lat =
+        Mathf::PI * static_cast<float>(r) / static_cast<float>(rings) - Mathf::PI * 0.5f;
     for (int s = 0; s <= segs; ++s) {
       const float lon = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segs);
       const Vector3 n{std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)};

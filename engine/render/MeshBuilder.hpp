@@ -44,8 +44,8 @@ class MeshBuilder {
   // Makes the mesh (vertex colours included) and leaves the builder empty.
   std::shared_ptr<Mesh> Build(std::string name = {});
   // A chunk of ore: a rough rock with `crystals` crystals sticking out, from a seed.
-  static std::shared_ptr<Mesh> OreChunk(std::uint64_t seed, const Color& rock,
-                                        const Color& crystal, int crystals = 5);
+  static std::shared_ptr<Mesh> OreChunk(std::uint64_t seed, const Color& rock, const Color& crystal,
+                                        int crystals = 5);
   // A pickaxe along +Y: handle, head and two tips.
   static std::shared_ptr<Mesh> Pickaxe(const Color& handle, const Color& head);
 

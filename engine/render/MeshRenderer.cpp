@@ -2,6 +2,8 @@
 
 namespace engine {
 
-Bounds MeshRenderer::GetLocalBounds() const { return mesh_ != nullptr ? mesh_->GetBounds() : Bounds{}; }
+Bounds MeshRenderer::GetLocalBounds() const {
+  return mesh_ != nullptr ? mesh_->GetBounds() : Bounds{};
+}
 
 }  // namespace engine

@@ -95,7 +95,9 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
   if (emitting_ || !particles_.empty()) return true;
   if (!withChildren) return false;
   bool alive = false;
-  auto check = [&alive](ParticleSystem& ps) { alive = alive || ps.emitting_ || !ps.particles_.empty(); };
+  auto check = [&alive](ParticleSystem& ps) {
+    alive = alive || ps.emitting_ || !ps.particles_.empty();
+  };
   ForEachBelow(GetTransform(), check);
   return alive;
 }
@@ -181,12 +183,13 @@ void ParticleSystem::Age(float dt) {
     p.velocity += gravity * dt;
     p.position += p.velocity * dt;
     const float t = p.age / p.lifetime;
-    p.size = sizeOverLifetime_.enabled
-                 ? p.startSize * Mathf::LerpUnclamped(sizeOverLifetime_.start, sizeOverLifetime_.end, t)
-                 : p.startSize;
-    p.color = colorOverLifetime_.enabled
-                  ? p.startColor * LerpUnclamped(colorOverLifetime_.start, colorOverLifetime_.end, t)
-                  : p.startColor;
+    p.size =
+        sizeOverLifetime_.enabled
+            ? p.startSize * Mathf::LerpUnclamped(sizeOverLifetime_.start, sizeOverLifetime_.end, t)
+            : p.startSize;
+    p.color = colorOverLifetime_.enabled ? p.startColor * LerpUnclamped(colorOverLifetime_.start,
+                                                                        colorOverLifetime_.end, t)
+                                         : p.startColor;
     ++i;
   }
 }

@@ -10,7 +10,8 @@ namespace {
 
 // Integer hash to [0, 1): the same on every platform, unlike std distributions.
 float Hash01(std::uint64_t seed, int x, int y) {
-  std::uint64_t h = seed ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) * 0x9E3779B97F4A7C15ull);
+  std::uint64_t h =
+      seed ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) * 0x9E3779B97F4A7C15ull);
   h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(y)) * 0xC2B2AE3D27D4EB4Full;
   h ^= h >> 31;
   h *= 0xBF58476D1CE4E5B9ull;
@@ -136,8 +137,12 @@ std::shared_ptr<Texture> ProceduralTexture::Cracks(int width, int height, std::u
       for (int i = -1; i <= 1; ++i) {
         const int gx = cx + i;
         const int gy = cy + j;
-        const float px = (static_cast<float>(gx) + 0.1f + 0.8f * Hash01(seed, Wrap(gx, cells), Wrap(gy, cells))) * cell;
-        const float py = (static_cast<float>(gy) + 0.1f + 0.8f * Hash01(seed + 1, Wrap(gx, cells), Wrap(gy, cells))) * cell;
+        const float px = (static_cast<float>(gx) + 0.1f +
+                          0.8f * Hash01(seed, Wrap(gx, cells), Wrap(gy, cells))) *
+                         cell;
+        const float py = (static_cast<float>(gy) + 0.1f +
+                          0.8f * Hash01(seed + 1, Wrap(gx, cells), Wrap(gy, cells))) *
+                         cell;
         const float d = std::hypot(px - u, py - v);
         if (d < f1) {
           f2 = f1;
@@ -162,8 +167,7 @@ std::shared_ptr<Texture> ProceduralTexture::LaserBeam(int width, int height, con
     const float d = (v - 0.5f) * 2.0f;  // -1..1 across the beam
     const float coreProfile = std::exp(-d * d * 18.0f);
     const float glowProfile = std::exp(-d * d * 3.0f);
-    const float pulse =
-        0.7f + 0.3f * std::cos(u * static_cast<float>(pulses) * 2.0f * Mathf::PI);
+    const float pulse = 0.7f + 0.3f * std::cos(u * static_cast<float>(pulses) * 2.0f * Mathf::PI);
     const Color c = Lerp(edge, core, coreProfile);
     return c.WithAlpha(Mathf::Clamp01(std::max(coreProfile, glowProfile * 0.6f) * pulse));
   });

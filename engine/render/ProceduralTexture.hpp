@@ -16,8 +16,8 @@ class ProceduralTexture {
   static std::shared_ptr<Texture> Checker(int width, int height, int cells, const Color& a,
                                           const Color& b);
   // Linear blend from `from` at the bottom (or left) to `to` at the top (or right).
-  static std::shared_ptr<Texture> Gradient(int width, int height, const Color& from, const Color& to,
-                                           bool vertical = true);
+  static std::shared_ptr<Texture> Gradient(int width, int height, const Color& from,
+                                           const Color& to, bool vertical = true);
   // `count` bands across u (vertical stripes) or v; `softness` 0 hard edges .. 1 sine.
   static std::shared_ptr<Texture> Stripes(int width, int height, int count, const Color& a,
                                           const Color& b, bool alongU = true,

@@ -73,6 +73,23 @@ std::size_t HashKey(const void* mesh, const void* material, const void* texture,
   return static_cast<std::size_t>(h);
 }
 
+// World matrix of a transform; a root's is composed directly, skipping the general
+// path's matrix products (most field blocks are roots or one level down).
+Matrix4x4 WorldMatrix(const Transform& t) {
+  auto compose = [](const Transform& x) {
+    const glm::mat3 r = glm::mat3_cast(x.LocalRotation());
+    const Vector3& s = x.LocalScale();
+    Matrix4x4 m;
+    m[0] = Vector4(r[0] * s.x, 0.0f);
+    m[1] = Vector4(r[1] * s.y, 0.0f);
+    m[2] = Vector4(r[2] * s.z, 0.0f);
+    m[3] = Vector4(x.LocalPosition(), 1.0f);
+    return m;
+  };
+  if (t.Parent() == nullptr) return compose(t);
+  return t.Parent()->LocalToWorldMatrix() * compose(t);
+}
+
 float MaxAbs(const Vector3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
 
 }  // namespace
@@ -166,12 +183,13 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
       rendererModel_.emplace_back(1.0f);
       continue;
     }
-    const Matrix4x4& model = rendererModel_.emplace_back(r->GetTransform().LocalToWorldMatrix());
+    const Matrix4x4& model = rendererModel_.emplace_back(WorldMatrix(r->GetTransform()));
     if (!Visible(TransformBounds(model, mesh->GetBounds()))) {
       rendererGather_.push_back(kSkip);
       continue;
     }
-    const std::shared_ptr<Texture>& texture = MainTextureOf(*material, r->PropertyBlock(), kNoTexture);
+    const std::shared_ptr<Texture>& texture =
+        MainTextureOf(*material, r->PropertyBlock(), kNoTexture);
     const Key key{mesh.get(), material.get(), texture.get(),
                   material->IsTransparent() ? r->SortingOrder() : 0};
     const std::uint32_t g = GatherFor(key, mesh, material, texture);
@@ -193,7 +211,8 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
     }
     if (a.material->Id() != b.material->Id()) return a.material->Id() < b.material->Id();
     if (a.mesh->Id() != b.mesh->Id()) return a.mesh->Id() < b.mesh->Id();
-    if (a.key.texture != b.key.texture) return std::less<const Texture*>{}(a.key.texture, b.key.texture);
+    if (a.key.texture != b.key.texture)
+      return std::less<const Texture*>{}(a.key.texture, b.key.texture);
     return a.key.sortingOrder < b.key.sortingOrder;
   });
   std::uint32_t total = 0;
@@ -257,7 +276,7 @@ void RenderList::Collect(World& world, const RenderView& view, RenderList& out) 
     const Matrix4x4 world = r->GetTransform().LocalToWorldMatrix();
     s.model = world * r->LocalQuadMatrix();
     const Color tint = block.HasProperty(shader_ids::Color()) ? block.GetColor(shader_ids::Color())
-                                                               : material->GetMainColor();
+                                                              : material->GetMainColor();
     s.color = r->GetColor() * tint;
     s.uvRect = r->UvRect();
     // The sprite's own texture, unless the renderer's block overrides it.
@@ -335,12 +354,13 @@ void RenderList::SortTransparent() {
   }
   for (std::uint32_t i = 0; i < sprites_.size(); ++i) {
     const SpriteDraw& s = sprites_[i];
-    drawScratch_.push_back({s.material->RenderQueue(), s.sortingOrder, s.distance,
-                            {TransparentKind::Sprite, i}});
+    drawScratch_.push_back(
+        {s.material->RenderQueue(), s.sortingOrder, s.distance, {TransparentKind::Sprite, i}});
   }
   for (std::uint32_t i = 0; i < particleBatches_.size(); ++i) {
     const ParticleBatch& p = particleBatches_[i];
-    drawScratch_.push_back({p.renderQueue, p.sortingOrder, p.distance, {TransparentKind::Particles, i}});
+    drawScratch_.push_back(
+        {p.renderQueue, p.sortingOrder, p.distance, {TransparentKind::Particles, i}});
   }
   // Ties fall back to collection order, so equal items keep their order frame to frame
   // (no flicker); std::sort with a total order needs no buffer, unlike stable_sort.

@@ -48,8 +48,8 @@ struct RenderView {
 };
 
 struct LightData {
-  bool present = false;                    // false: no enabled Light, the defaults below
-  Vector3 direction{0.0f, -1.0f, 0.0f};   // travel direction, unit
+  bool present = false;                  // false: no enabled Light, the defaults below
+  Vector3 direction{0.0f, -1.0f, 0.0f};  // travel direction, unit
   Color color = Color::White();
   float intensity = 1.0f;
   Color ambient = Color(0.4f, 0.4f, 0.4f, 1.0f);
@@ -58,9 +58,9 @@ struct LightData {
 // Per-instance record for instanced drawing: 128 bytes, vec4-aligned.
 struct InstanceData {
   Matrix4x4 model{1.0f};
-  Vector4 color{1.0f};     // _Color
-  Vector4 emission{0.0f};  // _EmissionColor
-  Vector4 params{0.0f};    // x _GlowTightness, y _CrackAmount, z and w unused (0)
+  Vector4 color{1.0f};                    // _Color
+  Vector4 emission{0.0f};                 // _EmissionColor
+  Vector4 params{0.0f};                   // x _GlowTightness, y _CrackAmount, z and w unused (0)
   Vector4 texST{1.0f, 1.0f, 0.0f, 0.0f};  // _MainTex_ST: tiling xy, offset zw
 };
 static_assert(sizeof(InstanceData) == 128);
@@ -87,9 +87,9 @@ struct MeshBatch {
 struct SpriteDraw {
   // Maps the unit square (0..1)^2 to the sprite's rectangle in world space.
   Matrix4x4 model{1.0f};
-  Color color = Color::White();  // renderer colour * material _Color
+  Color color = Color::White();            // renderer colour * material _Color
   Vector4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // u0 v0 u1 v1, flips applied
-  std::shared_ptr<const Texture> texture;   // null = white
+  std::shared_ptr<const Texture> texture;  // null = white
   std::shared_ptr<const Material> material;
   int sortingOrder = 0;
   float distance = 0.0f;
@@ -98,7 +98,7 @@ struct SpriteDraw {
 // One particle in world space.
 struct ParticleVertex {
   Vector3 position{0.0f};
-  float size = 1.0f;  // world units, object scale applied
+  float size = 1.0f;       // world units, object scale applied
   Vector3 velocity{0.0f};  // world units per second (stretch direction)
   float pad = 0.0f;
   Color color = Color::White();  // particle colour * material _Color
@@ -115,7 +115,7 @@ struct ParticleBatch {
   float lengthScale = 2.0f;
   float speedScale = 0.0f;
   int sortingOrder = 0;
-  float distance = 0.0f;  // of the system's origin
+  float distance = 0.0f;    // of the system's origin
   std::uint32_t first = 0;  // range in ParticleVertices()
   std::uint32_t count = 0;
 };
@@ -128,6 +128,14 @@ struct TransparentDraw {
 
 class RenderList {
  public:
+  RenderList() = default;
+  // Batches point into the list's own instance array: copies would point into the
+  // original, so a list can be moved but not copied.
+  RenderList(const RenderList&) = delete;
+  RenderList& operator=(const RenderList&) = delete;
+  RenderList(RenderList&&) = default;
+  RenderList& operator=(RenderList&&) = default;
+
   static void Collect(World& world, const RenderView& view, RenderList& out);
 
   const RenderView& View() const { return view_; }

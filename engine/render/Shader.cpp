@@ -45,14 +45,17 @@ struct BuiltIns {
   std::array<Shader, 5> shaders;
 
   BuiltIns()
-      : lit{Colour("_Color", kWhite),         Tex("_MainTex"),
-            Vec("_MainTex_ST", kIdentityST),   Colour("_EmissionColor", kBlack),
-            Float("_GlowTightness", 3.0f),     Colour("_GlowColor", kBlack),
-            Tex("_CrackTex"),                  Vec("_CrackTex_ST", kIdentityST),
+      : lit{Colour("_Color", kWhite),
+            Tex("_MainTex"),
+            Vec("_MainTex_ST", kIdentityST),
+            Colour("_EmissionColor", kBlack),
+            Float("_GlowTightness", 3.0f),
+            Colour("_GlowColor", kBlack),
+            Tex("_CrackTex"),
+            Vec("_CrackTex_ST", kIdentityST),
             Float("_CrackAmount", 0.0f)},
         textured{Colour("_Color", kWhite), Tex("_MainTex"), Vec("_MainTex_ST", kIdentityST)},
-        shaders{Shader("Lit", BlendMode::Opaque, lit),
-                Shader("Unlit", BlendMode::Opaque, textured),
+        shaders{Shader("Lit", BlendMode::Opaque, lit), Shader("Unlit", BlendMode::Opaque, textured),
                 Shader("UnlitAdditive", BlendMode::Additive, textured),
                 Shader("Sprite", BlendMode::Transparent, textured),
                 Shader("UI", BlendMode::Transparent, textured)} {}

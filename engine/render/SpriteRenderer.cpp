@@ -2,7 +2,9 @@
 
 namespace engine {
 
-SpriteRenderer::SpriteRenderer() : Renderer(RendererKind::Sprite) { SetSharedMaterial(DefaultMaterial()); }
+SpriteRenderer::SpriteRenderer() : Renderer(RendererKind::Sprite) {
+  SetSharedMaterial(DefaultMaterial());
+}
 
 const std::shared_ptr<Material>& SpriteRenderer::DefaultMaterial() {
   static const std::shared_ptr<Material> material = [] {
@@ -39,7 +41,8 @@ Vector4 SpriteRenderer::UvRect() const {
 
 Bounds SpriteRenderer::GetLocalBounds() const {
   const Matrix4x4 m = LocalQuadMatrix();
-  return Bounds::FromMinMax(MultiplyPoint(m, {0.0f, 0.0f, 0.0f}), MultiplyPoint(m, {1.0f, 1.0f, 0.0f}));
+  return Bounds::FromMinMax(MultiplyPoint(m, {0.0f, 0.0f, 0.0f}),
+                            MultiplyPoint(m, {1.0f, 1.0f, 0.0f}));
 }
 
 }  // namespace engine

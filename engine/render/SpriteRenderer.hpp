@@ -7,7 +7,7 @@
 
 #include "engine/math/Color.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/Sprite.hpp"
+#include "engine/render/TextureSprite.hpp"
 
 namespace engine {
 
@@ -15,8 +15,8 @@ class SpriteRenderer : public Renderer {
  public:
   SpriteRenderer();
 
-  const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
-  void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  const std::shared_ptr<TextureSprite>& GetSprite() const { return sprite_; }
+  void SetSprite(std::shared_ptr<TextureSprite> sprite) { sprite_ = std::move(sprite); }
 
   const Color& GetColor() const { return color_; }
   void SetColor(const Color& color) { color_ = color; }
@@ -43,7 +43,7 @@ class SpriteRenderer : public Renderer {
   static const std::shared_ptr<Material>& DefaultMaterial();
 
  private:
-  std::shared_ptr<Sprite> sprite_;
+  std::shared_ptr<TextureSprite> sprite_;
   Color color_ = Color::White();
   std::optional<Vector2> size_;
   bool flipX_ = false;

@@ -30,7 +30,9 @@ int WrapIndex(int i, int n, TextureWrapMode mode) {
 
 }  // namespace
 
-Color32 Color32::FromColor(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+Color32 Color32::FromColor(const Color& c) {
+  return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
 Texture::Texture(int width, int height)
     : id_(gNextTextureId.fetch_add(1)),

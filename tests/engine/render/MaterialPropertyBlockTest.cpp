@@ -1,7 +1,6 @@
-#include "engine/render/MaterialPropertyBlock.hpp"
-
 #include <gtest/gtest.h>
 
+#include "engine/render/MaterialPropertyBlock.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace engine {

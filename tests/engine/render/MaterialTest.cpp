@@ -1,7 +1,6 @@
-#include "engine/render/Material.hpp"
-
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.hpp"
 #include "engine/render/Texture.hpp"
 #include "tests/support/TestWorld.hpp"
 

@@ -1,6 +1,6 @@
-#include "engine/render/MeshBuilder.hpp"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/MeshBuilder.hpp"
 
 namespace engine {
 namespace {
@@ -49,7 +49,7 @@ TEST(MeshBuilderTest, CrystalsAndPresetMeshes) {
   auto pickaxe = MeshBuilder::Pickaxe(Color(0.5f, 0.3f, 0.1f), Color::Gray());
   ASSERT_TRUE(pickaxe->IsValid());
   EXPECT_TRUE(pickaxe->HasColors());
-  EXPECT_GT(pickaxe->GetBounds().size().x, 0.5f);  // head with its tips
+  EXPECT_GT(pickaxe->GetBounds().size().x, 0.5f);           // head with its tips
   EXPECT_NEAR(pickaxe->GetBounds().size().y, 1.0f, 0.05f);  // the handle, head on top
 
   auto ore1 = MeshBuilder::OreChunk(1, Color::Gray(), Color::Blue());

@@ -1,8 +1,8 @@
-#include "engine/render/Mesh.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "engine/render/Mesh.hpp"
 
 namespace engine {
 namespace {

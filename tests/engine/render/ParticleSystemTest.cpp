@@ -1,9 +1,8 @@
-#include "engine/render/ParticleSystem.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderList.hpp"
 #include "tests/support/TestWorld.hpp"
 
@@ -38,17 +37,32 @@ TEST_F(ParticleSystemTest, EmissionCountsForRatesAndBursts) {
     int expected;
   };
   const Case cases[] = {
-      {"rate 10/s over 1 s", [](ParticleSystem& ps) { ps.Emission().rateOverTime = 10.0f; }, 1.0f, 10},
-      {"rate 10/s over 0.5 s", [](ParticleSystem& ps) { ps.Emission().rateOverTime = 10.0f; }, 0.5f, 5},
-      {"rate 7/s over 3 s", [](ParticleSystem& ps) { ps.Emission().rateOverTime = 7.0f; }, 3.0f, 21},
+      {"rate 10/s over 1 s", [](ParticleSystem& ps) { ps.Emission().rateOverTime = 10.0f; }, 1.0f,
+       10},
+      {"rate 10/s over 0.5 s", [](ParticleSystem& ps) { ps.Emission().rateOverTime = 10.0f; }, 0.5f,
+       5},
+      {"rate 7/s over 3 s", [](ParticleSystem& ps) { ps.Emission().rateOverTime = 7.0f; }, 3.0f,
+       21},
       {"burst of 30 at t=0",
-       [](ParticleSystem& ps) { ps.Emission().bursts = {{0.0f, 30}}; }, 1.0f / 60.0f, 30},
+       [](ParticleSystem& ps) {
+         ps.Emission().bursts = {{0.0f, 30}};
+       },
+       1.0f / 60.0f, 30},
       {"burst fires once per cycle",
-       [](ParticleSystem& ps) { ps.Emission().bursts = {{0.0f, 30}}; }, 2.0f, 30},
+       [](ParticleSystem& ps) {
+         ps.Emission().bursts = {{0.0f, 30}};
+       },
+       2.0f, 30},
       {"burst later in the cycle",
-       [](ParticleSystem& ps) { ps.Emission().bursts = {{0.5f, 4}}; }, 0.45f, 0},
+       [](ParticleSystem& ps) {
+         ps.Emission().bursts = {{0.5f, 4}};
+       },
+       0.45f, 0},
       {"burst with three cycles",
-       [](ParticleSystem& ps) { ps.Emission().bursts = {{0.0f, 5, 3, 0.1f}}; }, 0.5f, 15},
+       [](ParticleSystem& ps) {
+         ps.Emission().bursts = {{0.0f, 5, 3, 0.1f}};
+       },
+       0.5f, 15},
       {"looping burst each cycle",
        [](ParticleSystem& ps) {
          ps.Main().duration = 1.0f;
@@ -369,6 +383,27 @@ TEST_F(ParticleSystemTest, StopActionsRunOnceTheSystemIsDone) {
   t.StepSeconds(0.2f);
   EXPECT_FALSE(gone);
   EXPECT_FALSE(disabled->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(ParticleSystemTest, FollowsScaledTimeUnlessToldOtherwise) {
+  auto configure = [](bool unscaled, float speed) {
+    return [=](ParticleSystem& p) {
+      p.Main().useUnscaledTime = unscaled;
+      p.Main().simulationSpeed = speed;
+      p.Emission().rateOverTime = 10.0f;
+    };
+  };
+  ParticleSystem* scaled = Make(configure(false, 1.0f));
+  ParticleSystem* unscaled = Make(configure(true, 1.0f));
+  ParticleSystem* doubled = Make(configure(false, 2.0f));
+  t.world.GetTime().timeScale = 0.0f;
+  t.StepSeconds(1.0f);
+  EXPECT_EQ(scaled->ParticleCount(), 0);
+  EXPECT_EQ(unscaled->ParticleCount(), 10);
+  t.world.GetTime().timeScale = 1.0f;
+  t.StepSeconds(1.0f);
+  EXPECT_EQ(scaled->ParticleCount(), 10);
+  EXPECT_EQ(doubled->ParticleCount(), 20);
 }
 
 TEST_F(ParticleSystemTest, SteadyEmissionKeepsItsStorage) {

@@ -1,9 +1,8 @@
-#include "engine/render/RenderList.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/RenderList.hpp"
 #include "engine/render/RenderRegistry.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "tests/support/TestWorld.hpp"
@@ -42,6 +41,26 @@ TEST_F(RenderListTest, OneMeshAndMaterialMakeOneBatch) {
   for (const InstanceData& d : b.instances) xs.push_back(d.model[3].x);
   std::sort(xs.begin(), xs.end());
   for (int i = 0; i < 1000; ++i) ASSERT_EQ(xs[static_cast<std::size_t>(i)], static_cast<float>(i));
+}
+
+TEST_F(RenderListTest, InstanceMatricesMatchTheTransforms) {
+  MeshRenderer* root = Add(cube, lit, {1, 2, 3});
+  root->GetTransform().SetLocalEulerAngles({10, 20, 30});
+  root->GetTransform().SetLocalScale({1, 2, -3});
+  MeshRenderer* child = Add(cube, lit);
+  child->GetTransform().SetParent(&root->GetTransform(), false);
+  child->GetTransform().SetLocalPosition({0, 1, 0});
+  child->GetTransform().SetLocalEulerAngles({0, 45, 0});
+  Collect();
+  ASSERT_EQ(list.Instances().size(), 2u);
+  for (const InstanceData& d : list.Instances()) {
+    const bool isRoot = d.model[3] == Vector4(1, 2, 3, 1);
+    const Matrix4x4 expected = (isRoot ? root : child)->GetTransform().LocalToWorldMatrix();
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_NEAR(glm::distance(d.model[c], expected[c]), 0.0f, 1e-5f)
+          << (isRoot ? "root" : "child");
+    }
+  }
 }
 
 TEST_F(RenderListTest, MaterialsMeshesAndTextureOverridesSplitBatches) {
@@ -177,7 +196,7 @@ TEST_F(RenderListTest, TransparentItemsComeBackToFront) {
   Add(cube, glow, {0, 0, 6});
   SceneObject* s = t.world.CreateObject("sprite");
   s->GetTransform().SetPosition({0, 0, 7});
-  s->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Create(Texture::Create(4, 4)));
+  s->AddComponent<SpriteRenderer>()->SetSprite(TextureSprite::Create(Texture::Create(4, 4)));
   Add(cube, lit, {0, 0, 100});  // opaque: not in the transparent list
 
   RenderView view;
@@ -217,10 +236,10 @@ TEST_F(RenderListTest, LayersOutsideTheCullingMaskAreLeftOut) {
 }
 
 TEST_F(RenderListTest, FrustumCullingLeavesOutWhatTheCameraCannotSee) {
-  Add(cube, lit, {0, 0, 0});                                    // in front
-  Add(cube, lit, {0, 0, -20});                                  // behind the camera
-  Add(cube, lit, {100, 0, 0});                                  // far to the side
-  Add(cube, lit, {0, 0, 500});                                  // past the far plane
+  Add(cube, lit, {0, 0, 0});                                              // in front
+  Add(cube, lit, {0, 0, -20});                                            // behind the camera
+  Add(cube, lit, {100, 0, 0});                                            // far to the side
+  Add(cube, lit, {0, 0, 500});                                            // past the far plane
   Add(cube, lit, {6.2f, 0, 0})->GetTransform().SetLocalScale({2, 2, 2});  // straddles the edge
   RenderView view;
   view.position = {0, 0, -10};
@@ -257,7 +276,7 @@ TEST_F(RenderListTest, TheFirstEnabledLightLightsTheScene) {
 
 TEST_F(RenderListTest, SpritesCarryPivotSizeFlipsAndTint) {
   auto tex = Texture::Create(64, 32);
-  auto sprite = Sprite::Create(tex, {0, 0, 32, 32}, {0.5f, 0.0f}, 32.0f);
+  auto sprite = TextureSprite::Create(tex, {0, 0, 32, 32}, {0.5f, 0.0f}, 32.0f);
   SceneObject* o = t.world.CreateObject("s");
   o->GetTransform().SetPosition({10, 0, 0});
   auto* r = o->AddComponent<SpriteRenderer>();

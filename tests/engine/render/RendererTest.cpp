@@ -1,9 +1,8 @@
-#include "engine/render/Renderer.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderRegistry.hpp"
+#include "engine/render/Renderer.hpp"
 #include "tests/support/TestWorld.hpp"
 
 namespace engine {
@@ -22,8 +21,10 @@ class RendererTest : public ::testing::Test {
 };
 
 void ExpectBounds(const Bounds& b, const Vector3& center, const Vector3& size) {
-  EXPECT_NEAR(glm::distance(b.center, center), 0.0f, 1e-4f) << b.center.x << "," << b.center.y << "," << b.center.z;
-  EXPECT_NEAR(glm::distance(b.size(), size), 0.0f, 1e-4f) << b.size().x << "," << b.size().y << "," << b.size().z;
+  EXPECT_NEAR(glm::distance(b.center, center), 0.0f, 1e-4f)
+      << b.center.x << "," << b.center.y << "," << b.center.z;
+  EXPECT_NEAR(glm::distance(b.size(), size), 0.0f, 1e-4f)
+      << b.size().x << "," << b.size().y << "," << b.size().z;
 }
 
 TEST_F(RendererTest, WorldBoundsFollowPositionRotationScaleAndParents) {
@@ -40,7 +41,11 @@ TEST_F(RendererTest, WorldBoundsFollowPositionRotationScaleAndParents) {
       {"identity", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {1, 1, 1}},
       {"moved and scaled", {1, 2, 3}, {0, 0, 0}, {2, 3, 4}, {1, 2, 3}, {2, 3, 4}},
       {"negative scale", {0, 0, 0}, {0, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {2, 1, 1}},
-      {"turned 45 about Y", {0, 0, 0}, {0, 45, 0}, {2, 1, 1}, {0, 0, 0},
+      {"turned 45 about Y",
+       {0, 0, 0},
+       {0, 45, 0},
+       {2, 1, 1},
+       {0, 0, 0},
        {2 * c45 + c45, 1, 2 * c45 + c45}},
       {"turned 90 about Z", {0, 1, 0}, {0, 0, 90}, {2, 1, 1}, {0, 1, 0}, {1, 2, 1}},
   };

@@ -1,6 +1,6 @@
-#include "engine/render/Shader.hpp"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/Shader.hpp"
 
 namespace engine {
 namespace {
@@ -24,10 +24,10 @@ TEST(ShaderTest, BuiltInsDeclareTheirInputsAndBlendModes) {
     BlendMode blend;
     bool glow;
   };
-  for (const Case& c : {Case{"Lit", BlendMode::Opaque, true}, Case{"Unlit", BlendMode::Opaque, false},
-                        Case{"UnlitAdditive", BlendMode::Additive, false},
-                        Case{"Sprite", BlendMode::Transparent, false},
-                        Case{"UI", BlendMode::Transparent, false}}) {
+  for (const Case& c :
+       {Case{"Lit", BlendMode::Opaque, true}, Case{"Unlit", BlendMode::Opaque, false},
+        Case{"UnlitAdditive", BlendMode::Additive, false},
+        Case{"Sprite", BlendMode::Transparent, false}, Case{"UI", BlendMode::Transparent, false}}) {
     SCOPED_TRACE(c.shader);
     const Shader* s = Shader::Find(c.shader);
     ASSERT_NE(s, nullptr);

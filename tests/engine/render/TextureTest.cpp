@@ -1,8 +1,7 @@
-#include "engine/render/Texture.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/ProceduralTexture.hpp"
+#include "engine/render/Texture.hpp"
 
 namespace engine {
 namespace {
@@ -118,7 +117,8 @@ TEST(ProceduralTextureTest, NoiseTilesAcrossItsEdges) {
   auto value = [&](int x, int y) { return static_cast<int>(noise->GetPixel32(x, y).r); };
   int steepest = 0;
   for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x + 1 < 64; ++x) steepest = std::max(steepest, std::abs(value(x + 1, y) - value(x, y)));
+    for (int x = 0; x + 1 < 64; ++x)
+      steepest = std::max(steepest, std::abs(value(x + 1, y) - value(x, y)));
   }
   // Wrapping from the last column to the first is as smooth as any step inside.
   for (int y = 0; y < 64; ++y) {

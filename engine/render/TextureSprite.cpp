@@ -1,10 +1,11 @@
-#include "engine/render/Sprite.hpp"
+#include "engine/render/TextureSprite.hpp"
 
 #include <algorithm>
 
 namespace engine {
 
-Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit)
+TextureSprite::TextureSprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
+                             float pixelsPerUnit)
     : texture_(std::move(texture)),
       rect_(rect),
       pivot_(pivot),
@@ -15,13 +16,13 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float
   }
 }
 
-Vector4 Sprite::UvRect() const {
+Vector4 TextureSprite::UvRect() const {
   if (texture_ == nullptr) return {0.0f, 0.0f, 1.0f, 1.0f};
   const float w = static_cast<float>(texture_->Width());
   const float h = static_cast<float>(texture_->Height());
   return {rect_.xMin() / w, rect_.yMin() / h, rect_.xMax() / w, rect_.yMax() / h};
 }
 
-Vector2 Sprite::WorldSize() const { return rect_.size() / pixelsPerUnit_; }
+Vector2 TextureSprite::WorldSize() const { return rect_.size() / pixelsPerUnit_; }
 
 }  // namespace engine

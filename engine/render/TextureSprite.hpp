@@ -1,6 +1,7 @@
 #pragma once
-// A rectangle of a texture drawn as a picture: by sprite renderers in the
-// world and by UI images on screen. Shared through std::shared_ptr<Sprite>.
+// A rectangle of a texture made in code, drawn as a picture by sprite renderers
+// in the world. Shared through std::shared_ptr<TextureSprite>. (UI images use
+// engine/ui/Sprite.hpp, which names its texture instead of holding pixels.)
 #include <memory>
 
 #include "engine/math/Rect.hpp"
@@ -9,16 +10,16 @@
 
 namespace engine {
 
-class Sprite {
+class TextureSprite {
  public:
   // `rect` in pixels (empty: the whole texture); `pivot` in 0..1 of the rect.
-  Sprite(std::shared_ptr<Texture> texture, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f},
-         float pixelsPerUnit = 100.0f);
+  TextureSprite(std::shared_ptr<Texture> texture, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f},
+                float pixelsPerUnit = 100.0f);
 
-  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect = {},
-                                        Vector2 pivot = {0.5f, 0.5f},
-                                        float pixelsPerUnit = 100.0f) {
-    return std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit);
+  static std::shared_ptr<TextureSprite> Create(std::shared_ptr<Texture> texture, Rect rect = {},
+                                               Vector2 pivot = {0.5f, 0.5f},
+                                               float pixelsPerUnit = 100.0f) {
+    return std::make_shared<TextureSprite>(std::move(texture), rect, pivot, pixelsPerUnit);
   }
 
   const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
