@@ -2,6 +2,7 @@
 // grid in the XZ plane, as the mining field lays them out.
 //   BM_OverlapSphere/N  a small sphere overlap at a point of the field
 //   BM_Raycast/N        a camera-like slanted ray onto the field
+//   BM_SyncTransforms/N re-reading every collider's pose (once per frame)
 // Each reports allocations per iteration ("allocs").
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,8 @@ std::vector<engine::Vector3> BuildField(engine::World& world, int n) {
   std::vector<engine::Vector3> points;
   engine::RandomStream rng(7);
   const float extent = static_cast<float>(side) * kSpacing;
-  for (int i = 0; i < 256; ++i) points.push_back({rng.Range(0.0f, extent), 0.3f, rng.Range(0.0f, extent)});
+  for (int i = 0; i < 256; ++i)
+    points.push_back({rng.Range(0.0f, extent), 0.3f, rng.Range(0.0f, extent)});
   world.Step(1.0f / 60.0f);
   return points;
 }
@@ -75,6 +77,17 @@ void BM_Raycast(benchmark::State& state) {
   state.counters["hits"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Raycast)->Arg(100)->Arg(1000)->Arg(10000);
+
+// Re-reading every collider's pose, which the first query of each frame does.
+void BM_SyncTransforms(benchmark::State& state) {
+  engine::World world;
+  BuildField(world, static_cast<int>(state.range(0)));
+  engine::Physics::SyncTransforms();
+  const std::uint64_t before = bench::AllocationCount();
+  for (auto _ : state) engine::Physics::SyncTransforms();
+  ReportAllocs(state, before);
+}
+BENCHMARK(BM_SyncTransforms)->Arg(100)->Arg(1000)->Arg(10000);
 
 }  // namespace
 

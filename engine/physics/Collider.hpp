@@ -70,7 +70,9 @@ struct WorldPose {
   Vector3 scale{1.0f};
 
   static WorldPose Of(const Transform& t);
-  Vector3 TransformPoint(const Vector3& local) const { return position + rotation * (scale * local); }
+  Vector3 TransformPoint(const Vector3& local) const {
+    return position + rotation * (scale * local);
+  }
 };
 
 }  // namespace engine

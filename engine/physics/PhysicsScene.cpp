@@ -32,18 +32,17 @@ std::int64_t CellCount(const glm::ivec3& lo, const glm::ivec3& hi, std::int64_t 
   return n;
 }
 
-bool BoxesTouch(const Vector3& aMin, const Vector3& aMax, const Vector3& bMin, const Vector3& bMax) {
+bool BoxesTouch(const Vector3& aMin, const Vector3& aMax, const Vector3& bMin,
+                const Vector3& bMax) {
   return aMin.x <= bMax.x && aMax.x >= bMin.x && aMin.y <= bMax.y && aMax.y >= bMin.y &&
          aMin.z <= bMax.z && aMax.z >= bMin.z;
 }
 
 }  // namespace
 
-PhysicsScene::PhysicsScene(World& world) {
-  // Before the event system (which casts at the same point) and everything else.
-  world.GetFrameLoop().Subscribe(FramePoint::EarlyUpdate, frame_order::kEventSystem - 100,
-                                 [this] { posesStale_ = true; });
-}
+// No frame-loop subscription: the frame count tells when poses are stale, and
+// this service may be created from inside a frame point's callbacks.
+PhysicsScene::PhysicsScene(World& world) : world_(world) {}
 
 // --- Bookkeeping ---------------------------------------------------------------
 
@@ -86,7 +85,7 @@ void PhysicsScene::SetShape(Entry& e, const ColliderShape& shape) {
 
 void PhysicsScene::SyncTransforms() {
   ReadPoses();
-  posesStale_ = false;
+  syncedFrame_ = world_.GetTime().frameCount;
 }
 
 void PhysicsScene::ReadPoses() {
@@ -99,7 +98,7 @@ void PhysicsScene::ReadPoses() {
 }
 
 void PhysicsScene::Refresh() {
-  if (autoSync_ || posesStale_) SyncTransforms();
+  if (autoSync_ || syncedFrame_ != world_.GetTime().frameCount) SyncTransforms();
   if (gridDirty_) Rebuild();
 }
 
@@ -309,8 +308,9 @@ void PhysicsScene::OverlapSphere(const Vector3& center, float radius, LayerMask 
       found_.push_back(i);
     }
   });
-  std::sort(found_.begin(), found_.end(),
-            [this](std::uint32_t a, std::uint32_t b) { return entries_[a].order < entries_[b].order; });
+  std::sort(found_.begin(), found_.end(), [this](std::uint32_t a, std::uint32_t b) {
+    return entries_[a].order < entries_[b].order;
+  });
   for (std::uint32_t i : found_) out.push_back(entries_[i].collider);
 }
 
@@ -327,8 +327,9 @@ std::size_t PhysicsScene::OverlapSphere(const Vector3& center, float radius, Lay
       found_.push_back(i);
     }
   });
-  std::sort(found_.begin(), found_.end(),
-            [this](std::uint32_t a, std::uint32_t b) { return entries_[a].order < entries_[b].order; });
+  std::sort(found_.begin(), found_.end(), [this](std::uint32_t a, std::uint32_t b) {
+    return entries_[a].order < entries_[b].order;
+  });
   const std::size_t n = std::min(found_.size(), out.size());
   for (std::size_t k = 0; k < n; ++k) out[k] = entries_[found_[k]].collider;
   return n;

@@ -89,8 +89,9 @@ class PhysicsScene final : public WorldService {
 
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   Vector2 gravity2D_{0.0f, -9.81f};
+  World& world_;
   bool autoSync_ = false;
-  bool posesStale_ = true;
+  int syncedFrame_ = -1;  // frame count when poses were last read
   bool gridDirty_ = true;
 
   std::vector<Entry> entries_;

@@ -52,7 +52,8 @@ RectTransform* Canvas::GetRectTransform() const {
 
 bool Canvas::IsRootCanvas() const {
   for (const Transform* t = GetTransform().Parent(); t != nullptr; t = t->Parent()) {
-    if (const Canvas* c = t->GetSceneObject().GetComponent<Canvas>(); c != nullptr && c->Enabled()) {
+    if (const Canvas* c = t->GetSceneObject().GetComponent<Canvas>();
+        c != nullptr && c->Enabled()) {
       return false;
     }
   }
@@ -62,7 +63,8 @@ bool Canvas::IsRootCanvas() const {
 Canvas* Canvas::RootCanvas() {
   Canvas* root = this;
   for (Transform* t = GetTransform().Parent(); t != nullptr; t = t->Parent()) {
-    if (Canvas* c = t->GetSceneObject().GetComponent<Canvas>(); c != nullptr && c->Enabled()) root = c;
+    if (Canvas* c = t->GetSceneObject().GetComponent<Canvas>(); c != nullptr && c->Enabled())
+      root = c;
   }
   return root;
 }
@@ -70,15 +72,14 @@ Canvas* Canvas::RootCanvas() {
 float Canvas::ScaleFactor() const {
   if (!IsRootCanvas()) return const_cast<Canvas*>(this)->RootCanvas()->ScaleFactor();
   float f = scaleFactor_;
-  if (const auto* scaler = GetSceneObject().GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) {
+  if (const auto* scaler = GetSceneObject().GetComponent<CanvasScaler>();
+      scaler && scaler->Enabled()) {
     f = scaler->ScaleFactorFor(GetWorld().ScreenSize());
   }
   return f > 0.0f ? f : 1.0f;
 }
 
-Vector2 Canvas::CanvasSize() const {
-  return Vector2(GetWorld().ScreenSize()) / ScaleFactor();
-}
+Vector2 Canvas::CanvasSize() const { return Vector2(GetWorld().ScreenSize()) / ScaleFactor(); }
 
 void Canvas::UpdateLayout() {
   if (!IsRootCanvas()) return;

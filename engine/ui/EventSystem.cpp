@@ -88,7 +88,8 @@ void EventSystem::RaycastCanvas(const Canvas& canvas, const Vector2& point,
   int depth = 0;
   VisitForRaycast(canvas.GetTransform(), blocks, depth, [&](Graphic& g, int d) {
     Vector3 world;
-    if (g.Raycast(point, &world)) graphicHits_.push_back({Handle<SceneObject>(&g.GetSceneObject()), world, d});
+    if (g.Raycast(point, &world))
+      graphicHits_.push_back({Handle<SceneObject>(&g.GetSceneObject()), world, d});
   });
   // Drawn last is on top.
   for (auto it = graphicHits_.rbegin(); it != graphicHits_.rend(); ++it) {
@@ -106,7 +107,8 @@ void EventSystem::RaycastCanvas(const Canvas& canvas, const Vector2& point,
   graphicHits_.clear();
 }
 
-void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+void EventSystem::RaycastAll(const PointerEventData& eventData,
+                             std::vector<RaycastResult>& results) {
   results.clear();
   if (World* w = &GetWorld(); UiSystem* ui = w->FindService<UiSystem>()) {
     ui->RootCanvasesInDrawOrder(canvases_);
@@ -151,10 +153,12 @@ void EventSystem::Process() {
   d.pointerCurrentRaycast = results_.empty() ? RaycastResult{} : results_.front();
   const Handle<SceneObject> over = d.pointerCurrentRaycast.sceneObject;
 
-  UpdateHover(over.Get());
   // Order covers presses and releases that both happened between two frames.
   const bool down = input.PointerDown();
   const bool up = input.PointerUp();
+  // A lifted finger is over nothing.
+  const bool touching = input.PointerHeld() || down || up;
+  UpdateHover(exitOnRelease_ && !touching ? nullptr : over.Get());
   if (pressing_) {
     Drag();
     if (up) Release(over);
@@ -233,7 +237,8 @@ void EventSystem::Press(const Handle<SceneObject>& over) {
 void EventSystem::Release(const Handle<SceneObject>& over) {
   PointerEventData& d = pointer_;
   pressing_ = false;
-  ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.Get(), d, &IPointerUpHandler::OnPointerUp);
+  ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.Get(), d,
+                                            &IPointerUpHandler::OnPointerUp);
   SceneObject* click = d.pointerClick.Get();
   if (click != nullptr && d.eligibleForClick &&
       ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get()) == click) {
@@ -259,13 +264,15 @@ void EventSystem::Drag() {
     const Vector2 moved = d.position - d.pressPosition;
     const float threshold = static_cast<float>(dragThreshold_);
     if (d.useDragThreshold && glm::dot(moved, moved) < threshold * threshold) return;
-    ExecuteEvents::Execute<IBeginDragHandler>(d.pointerDrag.Get(), d, &IBeginDragHandler::OnBeginDrag);
+    ExecuteEvents::Execute<IBeginDragHandler>(d.pointerDrag.Get(), d,
+                                              &IBeginDragHandler::OnBeginDrag);
     d.dragging = true;
     // A press that became a drag is no longer a click, even on its own drag target.
     d.eligibleForClick = false;
   }
   if (d.pointerPress.Get() != d.pointerDrag.Get()) {
-    ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.Get(), d, &IPointerUpHandler::OnPointerUp);
+    ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.Get(), d,
+                                              &IPointerUpHandler::OnPointerUp);
     d.pointerPress = {};
     d.rawPointerPress = {};
   }

@@ -40,7 +40,8 @@ class EventSystem : public Component {
 
   int PixelDragThreshold() const { return dragThreshold_; }
   void SetPixelDragThreshold(int pixels) { dragThreshold_ = pixels; }
-  // For touch screens: the finger leaves whatever it was over when lifted.
+  // For touch screens: the pointer is over nothing while no finger is down, so
+  // a lifted finger leaves whatever it was over.
   bool ExitOnRelease() const { return exitOnRelease_; }
   void SetExitOnRelease(bool value) { exitOnRelease_ = value; }
 

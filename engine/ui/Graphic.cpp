@@ -34,7 +34,8 @@ bool Graphic::Raycast(const Vector2& screenPoint, Vector3* worldPoint) const {
   const RectTransform* rect = GetRectTransform();
   if (rect == nullptr) return false;
   Vector2 local;
-  return rect->ScreenPointToLocal(screenPoint, local, worldPoint) && rect->GetRect().Contains(local);
+  return rect->ScreenPointToLocal(screenPoint, local, worldPoint) &&
+         rect->GetRect().Contains(local);
 }
 
 }  // namespace engine

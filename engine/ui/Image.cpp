@@ -11,7 +11,8 @@ namespace {
 // The shown part of a unit square for a linear fill.
 Rect UnitFill(Image::FillMethod method, int origin, float amount) {
   if (method == Image::FillMethod::Horizontal) {
-    const float x = origin == static_cast<int>(Image::OriginHorizontal::Right) ? 1.0f - amount : 0.0f;
+    const float x =
+        origin == static_cast<int>(Image::OriginHorizontal::Right) ? 1.0f - amount : 0.0f;
     return {x, 0.0f, amount, 1.0f};
   }
   const float y = origin == static_cast<int>(Image::OriginVertical::Top) ? 1.0f - amount : 0.0f;
@@ -25,7 +26,8 @@ void Image::SetFillAmount(float amount) {
 }
 
 Rect Image::FilledUvRect() const {
-  if (type_ != Type::Filled || fillMethod_ == FillMethod::Radial360) return {0.0f, 0.0f, 1.0f, 1.0f};
+  if (type_ != Type::Filled || fillMethod_ == FillMethod::Radial360)
+    return {0.0f, 0.0f, 1.0f, 1.0f};
   return UnitFill(fillMethod_, fillOrigin_, fillAmount_);
 }
 

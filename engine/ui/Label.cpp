@@ -45,10 +45,14 @@ std::optional<Color> ParseColor(std::string_view v) {
     return Color{ch[0], ch[1], ch[2], ch[3]};
   }
   static const std::pair<std::string_view, Color> kNames[] = {
-      {"black", Color::Black()},          {"blue", Color::Blue()},
-      {"green", Color::Green()},          {"orange", Color::FromRgba(0xFF8000FFu)},
-      {"purple", Color::FromRgba(0xA020F0FFu)}, {"red", Color::Red()},
-      {"white", Color::White()},          {"yellow", Color::FromRgba(0xFFFF00FFu)},
+      {"black", Color::Black()},
+      {"blue", Color::Blue()},
+      {"green", Color::Green()},
+      {"orange", Color::FromRgba(0xFF8000FFu)},
+      {"purple", Color::FromRgba(0xA020F0FFu)},
+      {"red", Color::Red()},
+      {"white", Color::White()},
+      {"yellow", Color::FromRgba(0xFFFF00FFu)},
   };
   for (const auto& [name, color] : kNames) {
     if (EqualsIgnoreCase(v, name)) return color;

@@ -27,8 +27,10 @@ void PhysicsRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   const Ray ray = camera->ScreenPointToRay(p);
   const float distance =
       maxDistance_ >= 0.0f ? maxDistance_ : camera->FarClipPlane() - camera->NearClipPlane();
-  GetWorld().Service<PhysicsScene>().RaycastAll(ray, distance, eventMask_ & camera->CullingMask(),
-                                                hits_);
+  // Without a physics scene there are no colliders to hit.
+  PhysicsScene* physics = GetWorld().FindService<PhysicsScene>();
+  if (physics == nullptr) return;
+  physics->RaycastAll(ray, distance, eventMask_ & camera->CullingMask(), hits_);
   for (const RaycastHit& hit : hits_) {
     const Collider* collider = hit.GetCollider();
     if (collider == nullptr) continue;

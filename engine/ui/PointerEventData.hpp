@@ -29,11 +29,11 @@ struct PointerEventData {
   Vector2 pressPosition{0.0f};  // where the current press began
   Vector2 scrollDelta{0.0f};
 
-  Handle<SceneObject> pointerEnter;     // the object the pointer is over
-  Handle<SceneObject> pointerPress;     // the object that took the press
-  Handle<SceneObject> rawPointerPress;  // the object hit by the press, handler or not
-  Handle<SceneObject> pointerClick;     // the click handler of the press
-  Handle<SceneObject> pointerDrag;      // the object that takes drags of this press
+  Handle<SceneObject> pointerEnter;          // the object the pointer is over
+  Handle<SceneObject> pointerPress;          // the object that took the press
+  Handle<SceneObject> rawPointerPress;       // the object hit by the press, handler or not
+  Handle<SceneObject> pointerClick;          // the click handler of the press
+  Handle<SceneObject> pointerDrag;           // the object that takes drags of this press
   std::vector<Handle<SceneObject>> hovered;  // pointerEnter and its ancestors that got an enter
 
   RaycastResult pointerCurrentRaycast;

@@ -55,8 +55,9 @@ Vector2 RectTransform::AnchorReference() const {
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
   const Rect r = GetRect();
   const Matrix4x4 m = GetTransform().LocalToWorldMatrix();
-  return {MultiplyPoint(m, {r.xMin(), r.yMin(), 0.0f}), MultiplyPoint(m, {r.xMin(), r.yMax(), 0.0f}),
-          MultiplyPoint(m, {r.xMax(), r.yMax(), 0.0f}), MultiplyPoint(m, {r.xMax(), r.yMin(), 0.0f})};
+  return {
+      MultiplyPoint(m, {r.xMin(), r.yMin(), 0.0f}), MultiplyPoint(m, {r.xMin(), r.yMax(), 0.0f}),
+      MultiplyPoint(m, {r.xMax(), r.yMax(), 0.0f}), MultiplyPoint(m, {r.xMax(), r.yMin(), 0.0f})};
 }
 
 Rect RectTransform::WorldRect() const {
@@ -73,7 +74,8 @@ Rect RectTransform::WorldRect() const {
 
 // The screen looks along +Z at the UI, so a screen point is the line
 // (x, y, t); it meets the element's plane (local z = 0) at one t.
-bool RectTransform::ScreenPointToLocal(const Vector2& screen, Vector2& local, Vector3* world) const {
+bool RectTransform::ScreenPointToLocal(const Vector2& screen, Vector2& local,
+                                       Vector3* world) const {
   const Matrix4x4 inv = GetTransform().WorldToLocalMatrix();
   const Vector4 a = inv * Vector4(screen.x, screen.y, 0.0f, 1.0f);
   const Vector4 b = inv * Vector4(0.0f, 0.0f, 1.0f, 0.0f);

@@ -55,8 +55,9 @@ void UiSystem::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) const {
     Canvas* c = h.Get();
     if (c != nullptr && c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    return a->SortOrder() < b->SortOrder();
+  });
 }
 
 void UiSystem::PhysicsRaycasters(std::vector<PhysicsRaycaster*>& out) const {
@@ -69,9 +70,10 @@ void UiSystem::PhysicsRaycasters(std::vector<PhysicsRaycaster*>& out) const {
     const Camera* c = r->EventCamera();
     return c != nullptr ? c->Depth() : 0.0f;
   };
-  std::stable_sort(out.begin(), out.end(), [&depth](const PhysicsRaycaster* a, const PhysicsRaycaster* b) {
-    return depth(a) > depth(b);
-  });
+  std::stable_sort(out.begin(), out.end(),
+                   [&depth](const PhysicsRaycaster* a, const PhysicsRaycaster* b) {
+                     return depth(a) > depth(b);
+                   });
 }
 
 void UiSystem::LayoutCanvases() {

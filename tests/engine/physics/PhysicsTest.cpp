@@ -1,5 +1,3 @@
-#include "engine/physics/Physics.hpp"
-
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/PhysicsScene.hpp"
 #include "engine/physics/SphereCollider.hpp"
@@ -42,7 +41,8 @@ class PhysicsTest : public ::testing::Test {
     s->SetRadius(radius);
     return s;
   }
-  std::vector<Collider*> At(const Vector3& p, float r = 0.01f, engine::LayerMask mask = engine::kAllLayers) {
+  std::vector<Collider*> At(const Vector3& p, float r = 0.01f,
+                            engine::LayerMask mask = engine::kAllLayers) {
     return Physics::OverlapSphere(p, r, mask);
   }
   testing_support::TestWorld t;
@@ -63,13 +63,21 @@ TEST_F(PhysicsTest, OverlapFollowsRotationAndScale) {
     std::vector<Collider*> expected;
   };
   const Case cases[] = {
-      {{0, 0, 1.9f}, {turned}},   {{1.9f, 0, 0}, {}},           {{10.95f, 0, 0}, {stretched}},
-      {{11.2f, 0, 0}, {}},        {{10, 0.45f, 0}, {stretched}}, {{10, 1.45f, 10}, {ball}},
-      {{11.45f, 0, 10}, {ball}},  {{11.6f, 0, 10}, {}},
+      {{0, 0, 1.9f}, {turned}},      {{1.9f, 0, 0}, {}},
+      {{10.95f, 0, 0}, {stretched}}, {{11.2f, 0, 0}, {}},
+      {{10, 0.45f, 0}, {stretched}}, {{10, 1.45f, 10}, {ball}},
+      {{11.45f, 0, 10}, {ball}},     {{11.6f, 0, 10}, {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(At(c.p), c.expected) << c.p.x << "," << c.p.y << "," << c.p.z;
   }
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {1, 0, 0}), hit, 100.0f));
+  EXPECT_EQ(hit.GetCollider(), stretched);
+  EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);  // the stretched box spans x 9..11
+  ASSERT_TRUE(Physics::Raycast(Ray({10, 5, 10}, {0, -1, 0}), hit));
+  EXPECT_EQ(hit.GetCollider(), ball);
+  EXPECT_NEAR(hit.distance, 3.5f, 1e-4f);
   // Touching counts as overlapping.
   BoxCollider* plain = Box({0, 5, 0});
   EXPECT_THAT(At({0, 6, 0}, 0.5f), ElementsAre(plain));
@@ -207,6 +215,10 @@ TEST_F(PhysicsTest, GridAgreesWithTestingEveryCollider) {
       all.push_back(Box(p, size, {rng.Range(0.0f, 360.0f), rng.Range(0.0f, 360.0f), 0}));
     }
     all.back()->GetSceneObject().SetLayer(i % 4);
+    if (i % 5 == 0) {
+      all.back()->GetTransform().SetLocalScale(
+          {rng.Range(0.5f, 2.0f), rng.Range(0.5f, 2.0f), rng.Range(0.5f, 2.0f)});
+    }
   }
   const engine::LayerMask mask = 0b1011;
   auto allowed = [&](Collider* c) { return ((mask >> c->GetSceneObject().Layer()) & 1u) != 0; };

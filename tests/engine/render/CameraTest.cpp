@@ -1,8 +1,7 @@
-#include "engine/render/Camera.hpp"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/render/Camera.hpp"
 #include "tests/support/TestWorld.hpp"
 
 namespace {
@@ -60,14 +59,16 @@ TEST_P(CameraTest, MatricesAgreeWithThePointMapping) {
   EXPECT_LT(ndc.z, 1.0f);
   // The view matrix is the left-handed look-at of the camera's pose.
   const engine::Transform& tr = camera->GetTransform();
-  const engine::Matrix4x4 look = glm::lookAtLH(tr.Position(), tr.Position() + tr.Forward(), tr.Up());
+  const engine::Matrix4x4 look =
+      glm::lookAtLH(tr.Position(), tr.Position() + tr.Forward(), tr.Up());
   for (int c = 0; c < 4; ++c) {
     for (int r = 0; r < 4; ++r) EXPECT_NEAR(camera->ViewMatrix()[c][r], look[c][r], 1e-4f);
   }
   // Near and far planes land on the ends of the GL depth range.
   const Vector3 fwd = tr.Forward();
   auto depthAt = [&](float d) {
-    const engine::Vector4 c = camera->ViewProjectionMatrix() * engine::Vector4(tr.Position() + fwd * d, 1);
+    const engine::Vector4 c =
+        camera->ViewProjectionMatrix() * engine::Vector4(tr.Position() + fwd * d, 1);
     return c.z / c.w;
   };
   EXPECT_NEAR(depthAt(camera->NearClipPlane()), -1.0f, 1e-3f);
@@ -92,7 +93,9 @@ TEST_P(CameraTest, ReadsTheTransformOnEveryCall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Projections, CameraTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Orthographic" : "Perspective"; });
+                         [](const auto& info) {
+                           return info.param ? "Orthographic" : "Perspective";
+                         });
 
 TEST(CameraOrthographic, SizeIsHalfTheViewHeight) {
   TestWorld t;
