@@ -51,8 +51,8 @@ void ClipAnimator::AddState(std::string name, std::shared_ptr<const AnimationCli
 }
 
 bool ClipAnimator::RemoveState(std::string_view name) {
-  const auto it = std::find_if(states_.begin(), states_.end(),
-                               [&](const State& s) { return s.name == name; });
+  const auto it =
+      std::find_if(states_.begin(), states_.end(), [&](const State& s) { return s.name == name; });
   if (it == states_.end()) return false;
   states_.erase(it);
   return true;
@@ -224,7 +224,8 @@ void ClipAnimator::Apply(float clipTime) {
   for (std::size_t i = 0; i < tracks.size() && i < bindings_.size(); ++i) {
     const AnimationTrack& track = tracks[i];
     Vector4 value = track.Sample(clipTime);
-    if (weight < 1.0f && !track.Steps()) value = bindings_[i].from + (value - bindings_[i].from) * weight;
+    if (weight < 1.0f && !track.Steps())
+      value = bindings_[i].from + (value - bindings_[i].from) * weight;
     Write(track, bindings_[i], value);
     // Switching an object on or off runs its hooks, which may start another state.
     if (startCount_ != serial) return;
@@ -236,17 +237,26 @@ bool ClipAnimator::Read(const AnimationTrack& track, const Binding& binding, Vec
   if (o == nullptr) return false;
   const Transform& t = o->GetTransform();
   switch (track.property) {
-    case AnimatedProperty::LocalPosition: out = Vector4(t.LocalPosition(), 0.0f); return true;
-    case AnimatedProperty::LocalEulerAngles: out = Vector4(t.LocalEulerAngles(), 0.0f); return true;
-    case AnimatedProperty::LocalScale: out = Vector4(t.LocalScale(), 0.0f); return true;
-    case AnimatedProperty::Active: out = Vector4(o->ActiveSelf() ? 1.0f : 0.0f); return true;
+    case AnimatedProperty::LocalPosition:
+      out = Vector4(t.LocalPosition(), 0.0f);
+      return true;
+    case AnimatedProperty::LocalEulerAngles:
+      out = Vector4(t.LocalEulerAngles(), 0.0f);
+      return true;
+    case AnimatedProperty::LocalScale:
+      out = Vector4(t.LocalScale(), 0.0f);
+      return true;
+    case AnimatedProperty::Active:
+      out = Vector4(o->ActiveSelf() ? 1.0f : 0.0f);
+      return true;
     case AnimatedProperty::GraphicColor:
       if (Graphic* g = binding.graphic.Get()) {
         out = g->GetColor().ToVector4();
         return true;
       }
       return false;
-    case AnimatedProperty::Float: return false;  // write-only
+    case AnimatedProperty::Float:
+      return false;  // write-only
   }
   return false;
 }
@@ -256,16 +266,23 @@ void ClipAnimator::Write(const AnimationTrack& track, Binding& binding, const Ve
   if (o == nullptr) return;
   Transform& t = o->GetTransform();
   switch (track.property) {
-    case AnimatedProperty::LocalPosition: t.SetLocalPosition(Vector3(value)); break;
-    case AnimatedProperty::LocalEulerAngles: t.SetLocalEulerAngles(Vector3(value)); break;
-    case AnimatedProperty::LocalScale: t.SetLocalScale(Vector3(value)); break;
+    case AnimatedProperty::LocalPosition:
+      t.SetLocalPosition(Vector3(value));
+      break;
+    case AnimatedProperty::LocalEulerAngles:
+      t.SetLocalEulerAngles(Vector3(value));
+      break;
+    case AnimatedProperty::LocalScale:
+      t.SetLocalScale(Vector3(value));
+      break;
     case AnimatedProperty::Active: {
       const bool active = value.x > 0.5f;
       if (o->ActiveSelf() != active) o->SetActive(active);
       break;
     }
     case AnimatedProperty::GraphicColor:
-      if (Graphic* g = binding.graphic.Get()) g->SetColor(Color(value.x, value.y, value.z, value.w));
+      if (Graphic* g = binding.graphic.Get())
+        g->SetColor(Color(value.x, value.y, value.z, value.w));
       break;
     case AnimatedProperty::Float: {
       const auto& components = o->Components();

@@ -129,8 +129,8 @@ class ClipAnimator : public Component {
   float fadeDuration_ = 0.0f;
   float fadeTime_ = 0.0f;
   bool playing_ = false;
-  std::uint64_t startCount_ = 0;  // tells a hook's nested Play from the outer one
-  std::vector<Binding> bindings_;  // one per track of clip_
+  std::uint64_t startCount_ = 0;       // tells a hook's nested Play from the outer one
+  std::vector<Binding> bindings_;      // one per track of clip_
   AnimationSystem* system_ = nullptr;  // a world service: it outlives every component
 };
 

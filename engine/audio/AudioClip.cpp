@@ -178,8 +178,8 @@ std::shared_ptr<const AudioClip> AudioClip::Resampled(int frequency) const {
   if (frequency == frequency_ || frames == 0) {
     return Create(name_, samples_, channels_, frequency);
   }
-  const auto outFrames = static_cast<std::size_t>(
-      std::llround(static_cast<double>(frames) * frequency / frequency_));
+  const auto outFrames =
+      static_cast<std::size_t>(std::llround(static_cast<double>(frames) * frequency / frequency_));
   std::vector<float> out(outFrames * static_cast<std::size_t>(channels_));
   const double step = static_cast<double>(frequency_) / frequency;
   for (std::size_t f = 0; f < outFrames; ++f) {

@@ -50,7 +50,9 @@ class AudioClip {
 
  private:
   AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
-      : name_(std::move(name)), samples_(std::move(samples)), channels_(channels),
+      : name_(std::move(name)),
+        samples_(std::move(samples)),
+        channels_(channels),
         frequency_(frequency) {}
 
   std::string name_;

@@ -43,8 +43,10 @@ float AudioMixer::LinearToDb(float linear) {
   return ClampDb(20.0f * std::log10(linear));
 }
 
-AudioMixer::AudioMixer(int sampleRate) : sampleRate_(sampleRate > 0 ? sampleRate : kDefaultSampleRate) {
-  groups_.push_back(std::unique_ptr<AudioMixerGroup>(new AudioMixerGroup(*this, "Master", nullptr, 0)));
+AudioMixer::AudioMixer(int sampleRate)
+    : sampleRate_(sampleRate > 0 ? sampleRate : kDefaultSampleRate) {
+  groups_.push_back(
+      std::unique_ptr<AudioMixerGroup>(new AudioMixerGroup(*this, "Master", nullptr, 0)));
   groupGains_.assign(1, 1.0f);
   voices_.reserve(64);
   freeSlots_.reserve(64);
@@ -68,7 +70,8 @@ AudioMixerGroup& AudioMixer::AddGroup(std::string name, AudioMixerGroup* parent)
   for (const auto& g : groups_) {
     if (g->name_ == name) return *g;
   }
-  AudioMixerGroup* up = (parent != nullptr && parent->mixer_ == this) ? parent : groups_.front().get();
+  AudioMixerGroup* up =
+      (parent != nullptr && parent->mixer_ == this) ? parent : groups_.front().get();
   const int index = static_cast<int>(groups_.size());
   // A parent always comes before its children, which lets Render fold the gains in one pass.
   groups_.push_back(
@@ -251,7 +254,8 @@ void AudioMixer::CollectLocked() {
 void AudioMixer::ComputeGroupGains() {
   for (std::size_t i = 0; i < groups_.size(); ++i) {
     const AudioMixerGroup& g = *groups_[i];
-    const float up = g.parent_ != nullptr ? groupGains_[static_cast<std::size_t>(g.parent_->index_)] : 1.0f;
+    const float up =
+        g.parent_ != nullptr ? groupGains_[static_cast<std::size_t>(g.parent_->index_)] : 1.0f;
     groupGains_[i] = up * DbToLinear(g.volumeDb_);
   }
 }

@@ -87,7 +87,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
   }
   PruneOneShots();
   const float scale = std::max(volumeScale, 0.0f);
-  const AudioVoiceId id = Mixer().StartVoice({std::move(clip), volume_ * scale, pitch_, false, group_});
+  const AudioVoiceId id =
+      Mixer().StartVoice({std::move(clip), volume_ * scale, pitch_, false, group_});
   if (id) oneShots_.push_back({id, scale});
 }
 

@@ -15,8 +15,7 @@ constexpr int kClockSlice = 1024;
 constexpr double kMaxClockSeconds = 0.5;
 }  // namespace
 
-AudioSystem::AudioSystem(World& world)
-    : world_(&world), mixer_(std::make_shared<AudioMixer>()) {
+AudioSystem::AudioSystem(World& world) : world_(&world), mixer_(std::make_shared<AudioMixer>()) {
   world.GetFrameLoop().Subscribe(FramePoint::PostLateUpdate, kAudioOrder, [this] { EndOfFrame(); });
 }
 

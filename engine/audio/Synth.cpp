@@ -71,12 +71,22 @@ Synth& Synth::Add(const Tone& tone) {
 
     float x;
     switch (tone.wave) {
-      case Waveform::Sine: x = static_cast<float>(std::sin(kTwoPi * phase)); break;
-      case Waveform::Square: x = phase < tone.duty ? 1.0f : -1.0f; break;
-      case Waveform::Triangle: x = static_cast<float>(4.0 * std::fabs(phase - 0.5) - 1.0); break;
-      case Waveform::Saw: x = static_cast<float>(2.0 * phase - 1.0); break;
+      case Waveform::Sine:
+        x = static_cast<float>(std::sin(kTwoPi * phase));
+        break;
+      case Waveform::Square:
+        x = phase < tone.duty ? 1.0f : -1.0f;
+        break;
+      case Waveform::Triangle:
+        x = static_cast<float>(4.0 * std::fabs(phase - 0.5) - 1.0);
+        break;
+      case Waveform::Saw:
+        x = static_cast<float>(2.0 * phase - 1.0);
+        break;
       case Waveform::Noise:
-      default: x = static_cast<float>(XorShift(noise)) / 2147483648.0f - 1.0f; break;
+      default:
+        x = static_cast<float>(XorShift(noise)) / 2147483648.0f - 1.0f;
+        break;
     }
     phase += freq / sampleRate_;
     phase -= std::floor(phase);
@@ -117,33 +127,61 @@ float Synth::NoteHz(int midiNote) {
 std::shared_ptr<const AudioClip> Synth::Impact() {
   Synth s(0.25f);
   // The crack of the contact: a low-passed noise burst.
-  s.Add({.wave = Waveform::Noise, .duration = 0.02f, .volume = 0.9f, .lowpassHz = 2600.0f,
-         .envelope = {0.001f, 0.04f, 0.0f, 0.03f}, .seed = 7});
+  s.Add({.wave = Waveform::Noise,
+         .duration = 0.02f,
+         .volume = 0.9f,
+         .lowpassHz = 2600.0f,
+         .envelope = {0.001f, 0.04f, 0.0f, 0.03f},
+         .seed = 7});
   // The body of the rock: a short falling thump.
-  s.Add({.duration = 0.06f, .frequency = 190.0f, .frequencyEnd = 70.0f, .volume = 0.8f,
+  s.Add({.duration = 0.06f,
+         .frequency = 190.0f,
+         .frequencyEnd = 70.0f,
+         .volume = 0.8f,
          .envelope = {0.002f, 0.08f, 0.2f, 0.06f}});
   // A faint ring of the iron head.
-  s.Add({.wave = Waveform::Triangle, .duration = 0.01f, .frequency = 1320.0f, .volume = 0.12f,
+  s.Add({.wave = Waveform::Triangle,
+         .duration = 0.01f,
+         .frequency = 1320.0f,
+         .volume = 0.12f,
          .envelope = {0.001f, 0.02f, 0.3f, 0.12f}});
   return s.Normalize(0.85f).ToClip("impact");
 }
 
 std::shared_ptr<const AudioClip> Synth::Zap() {
   Synth s(0.4f);
-  s.Add({.wave = Waveform::Square, .duration = 0.22f, .frequency = 1500.0f, .frequencyEnd = 160.0f,
-         .volume = 0.6f, .duty = 0.3f, .lowpassHz = 5000.0f, .envelope = {0.002f, 0.2f, 0.3f, 0.1f}});
-  s.Add({.wave = Waveform::Saw, .duration = 0.18f, .frequency = 3000.0f, .frequencyEnd = 330.0f,
-         .volume = 0.2f, .lowpassHz = 7000.0f, .envelope = {0.002f, 0.15f, 0.1f, 0.08f}});
+  s.Add({.wave = Waveform::Square,
+         .duration = 0.22f,
+         .frequency = 1500.0f,
+         .frequencyEnd = 160.0f,
+         .volume = 0.6f,
+         .duty = 0.3f,
+         .lowpassHz = 5000.0f,
+         .envelope = {0.002f, 0.2f, 0.3f, 0.1f}});
+  s.Add({.wave = Waveform::Saw,
+         .duration = 0.18f,
+         .frequency = 3000.0f,
+         .frequencyEnd = 330.0f,
+         .volume = 0.2f,
+         .lowpassHz = 7000.0f,
+         .envelope = {0.002f, 0.15f, 0.1f, 0.08f}});
   return s.Normalize(0.75f).ToClip("zap");
 }
 
 std::shared_ptr<const AudioClip> Synth::Pop() {
   Synth s(0.22f);
-  s.Add({.duration = 0.04f, .frequency = 700.0f, .frequencyEnd = 1700.0f, .volume = 0.7f,
+  s.Add({.duration = 0.04f,
+         .frequency = 700.0f,
+         .frequencyEnd = 1700.0f,
+         .volume = 0.7f,
          .envelope = {0.002f, 0.04f, 0.0f, 0.03f}});
   // A bell-like sparkle right after the pop.
-  s.Add({.wave = Waveform::Triangle, .start = 0.035f, .duration = 0.02f, .frequency = NoteHz(93),
-         .volume = 0.35f, .envelope = {0.002f, 0.03f, 0.4f, 0.12f}});
+  s.Add({.wave = Waveform::Triangle,
+         .start = 0.035f,
+         .duration = 0.02f,
+         .frequency = NoteHz(93),
+         .volume = 0.35f,
+         .envelope = {0.002f, 0.03f, 0.4f, 0.12f}});
   return s.Normalize(0.75f).ToClip("pop");
 }
 
@@ -155,9 +193,16 @@ std::shared_ptr<const AudioClip> Synth::Jingle() {
     const float start = 0.09f * static_cast<float>(i);
     const Envelope env{0.004f, 0.08f, 0.5f, last ? 0.45f : 0.1f};
     const float hold = last ? 0.2f : 0.07f;
-    s.Add({.wave = Waveform::Triangle, .start = start, .duration = hold,
-           .frequency = NoteHz(notes[i]), .volume = 0.5f, .envelope = env});
-    s.Add({.start = start, .duration = hold, .frequency = NoteHz(notes[i] + 12), .volume = 0.2f,
+    s.Add({.wave = Waveform::Triangle,
+           .start = start,
+           .duration = hold,
+           .frequency = NoteHz(notes[i]),
+           .volume = 0.5f,
+           .envelope = env});
+    s.Add({.start = start,
+           .duration = hold,
+           .frequency = NoteHz(notes[i] + 12),
+           .volume = 0.2f,
            .envelope = env});
   }
   return s.Normalize(0.8f).ToClip("jingle");
@@ -177,15 +222,22 @@ std::shared_ptr<const AudioClip> Synth::CalmLoop(int bars) {
   for (int bar = 0; bar < bars; ++bar) {
     const float at = kBar * static_cast<float>(bar);
     for (int note : chords[bar % 4]) {
-      s.Add({.wave = Waveform::Triangle, .start = at, .duration = kBar - 0.6f,
-             .frequency = NoteHz(note), .volume = 0.12f, .lowpassHz = 900.0f,
+      s.Add({.wave = Waveform::Triangle,
+             .start = at,
+             .duration = kBar - 0.6f,
+             .frequency = NoteHz(note),
+             .volume = 0.12f,
+             .lowpassHz = 900.0f,
              .envelope = {0.6f, 0.4f, 0.8f, 1.2f}});
     }
     for (int beat = 0; beat < 4; ++beat) {
       const int note = melody[(bar % 4) * 4 + beat];
       if (note == 0) continue;
-      s.Add({.start = at + kBeat * static_cast<float>(beat), .duration = 0.05f,
-             .frequency = NoteHz(note), .volume = 0.1f, .envelope = {0.01f, 0.3f, 0.3f, 1.0f}});
+      s.Add({.start = at + kBeat * static_cast<float>(beat),
+             .duration = 0.05f,
+             .frequency = NoteHz(note),
+             .volume = 0.1f,
+             .envelope = {0.01f, 0.3f, 0.3f, 1.0f}});
     }
   }
   return s.Normalize(0.5f).ToClip("calm_loop");

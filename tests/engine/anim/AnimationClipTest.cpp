@@ -1,6 +1,6 @@
-#include "engine/anim/AnimationClip.hpp"
-
 #include <gtest/gtest.h>
+
+#include "engine/anim/AnimationClip.hpp"
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST(AnimationTrack, InterpolatesBetweenKeysAndHoldsOutside) {
     float time;
     float value;
   };
-  const Case cases[] = {{-1.0f, 0.0f}, {0.5f, 0.0f},  {0.75f, 5.0f}, {1.0f, 10.0f},
+  const Case cases[] = {{-1.0f, 0.0f}, {0.5f, 0.0f},   {0.75f, 5.0f}, {1.0f, 10.0f},
                         {1.5f, 0.0f},  {2.0f, -10.0f}, {9.0f, -10.0f}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(track.Sample(c.time).x, c.value) << c.time;
 }
@@ -41,7 +41,9 @@ TEST(AnimationTrack, ActiveFlagStepsAtEachKey) {
   EXPECT_EQ(track.Sample(0.8f).x, 0.0f);
 }
 
-TEST(AnimationTrack, EmptyTrackSamplesZero) { EXPECT_EQ(AnimationTrack{}.Sample(0.3f), Vector4(0.0f)); }
+TEST(AnimationTrack, EmptyTrackSamplesZero) {
+  EXPECT_EQ(AnimationTrack{}.Sample(0.3f), Vector4(0.0f));
+}
 
 TEST(AnimationClip, TracksAreKeyedByPathPropertyAndFloatName) {
   AnimationClip clip("c", 1.0f, true);

@@ -1,5 +1,3 @@
-#include "engine/anim/ClipAnimator.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 
 #include "engine/anim/AnimatedFloatTarget.hpp"
 #include "engine/anim/AnimationSystem.hpp"
+#include "engine/anim/ClipAnimator.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "tests/support/TestWorld.hpp"
@@ -111,9 +110,9 @@ TEST_F(ClipAnimatorTest, PlayedStateFollowsItsKeysFrameByFrame) {
     float x, scale, normalized;
     bool playing;
   };
-  const Expect frames[] = {{0.0f, 1.0f, 0.0f, true},    // the first pose applies at once
-                           {2.5f, 1.5f, 0.25f, true},   {5.0f, 2.0f, 0.5f, true},
-                           {7.5f, 2.0f, 0.75f, true},   {10.0f, 2.0f, 1.0f, false},
+  const Expect frames[] = {{0.0f, 1.0f, 0.0f, true},  // the first pose applies at once
+                           {2.5f, 1.5f, 0.25f, true}, {5.0f, 2.0f, 0.5f, true},
+                           {7.5f, 2.0f, 0.75f, true}, {10.0f, 2.0f, 1.0f, false},
                            {10.0f, 2.0f, 1.0f, false}};  // holds its last pose
   for (int i = 0; i < 6; ++i) {
     if (i > 0) Step();
@@ -307,8 +306,8 @@ TEST_F(ClipAnimatorTest, StateListCanBeRebuiltAndSorted) {
 
   for (std::size_t i = 0; i < a->GetStates().size();) {
     const auto& s = a->GetStates()[i];
-    const bool keep = a->IsDefaultState(s) ||
-                      std::find(wanted.begin(), wanted.end(), s.name) != wanted.end();
+    const bool keep =
+        a->IsDefaultState(s) || std::find(wanted.begin(), wanted.end(), s.name) != wanted.end();
     if (keep) {
       ++i;
     } else {
@@ -382,7 +381,8 @@ TEST_F(ClipAnimatorTest, EnterHookMayDisableTheAnimator) {
   ClipAnimator* a = MakeAnimator([&](ClipAnimator& a) {
     a.AddState("Idle", Still(0.0f));
     a.AddState("Hide", Slide());
-    a.AddBehaviour("Hide", std::make_shared<OnEnter>([](ClipAnimator& an) { an.SetEnabled(false); }));
+    a.AddBehaviour("Hide",
+                   std::make_shared<OnEnter>([](ClipAnimator& an) { an.SetEnabled(false); }));
   });
   a->Play("Hide");
   EXPECT_FALSE(a->Enabled());
@@ -395,9 +395,8 @@ TEST_F(ClipAnimatorTest, EnterHookMayDeactivateTheObject) {
   ClipAnimator* a = MakeAnimator([&](ClipAnimator& a) {
     a.AddState("Idle", Still(0.0f));
     a.AddState("Gone", Still(4.0f));
-    a.AddBehaviour("Gone", std::make_shared<OnEnter>([](ClipAnimator& an) {
-                     an.GetSceneObject().SetActive(false);
-                   }));
+    a.AddBehaviour("Gone", std::make_shared<OnEnter>(
+                               [](ClipAnimator& an) { an.GetSceneObject().SetActive(false); }));
   });
   a->Play("Gone");
   EXPECT_FALSE(root->ActiveSelf());
@@ -418,7 +417,8 @@ TEST_F(ClipAnimatorTest, EnterHookMayPlayAnotherState) {
     a.AddBehaviour("Slide", recorder);
   });
   EXPECT_EQ(a->CurrentStateName(), "Slide");
-  EXPECT_EQ(log, (std::vector<std::string>{"enter:Intro", "exit:Intro", "exit:Intro", "enter:Slide"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"enter:Intro", "exit:Intro", "exit:Intro", "enter:Slide"}));
   Step();
   EXPECT_FLOAT_EQ(X(), 2.5f);
 }

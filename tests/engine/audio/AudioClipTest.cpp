@@ -1,12 +1,12 @@
-#include "engine/audio/AudioClip.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+
+#include "engine/audio/AudioClip.hpp"
 
 namespace {
 
@@ -25,7 +25,7 @@ void Tag(Bytes& b, const char* t) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i]));
 }
 
-struct WavSpec {
+struct WavFields {
   std::uint16_t format = 1;
   std::uint16_t channels = 1;
   std::uint32_t rate = 48000;
@@ -36,7 +36,7 @@ struct WavSpec {
 };
 
 // Written here byte by byte, independently of the engine's own writer.
-Bytes MakeWav(const WavSpec& w) {
+Bytes MakeWav(const WavFields& w) {
   Bytes b;
   Tag(b, "RIFF");
   Put32(b, 0);  // patched below
@@ -92,13 +92,17 @@ TEST(AudioClip, LoadsA16BitMonoWavFromDisk) {
   EXPECT_EQ(clip->Channels(), 1);
   EXPECT_EQ(clip->Frequency(), 22050);
   EXPECT_EQ(clip->Frames(), 5);
-  EXPECT_EQ(clip->Data(), (std::vector<float>{0.0f, 0.5f, -1.0f, 32767.0f / 32768.0f, -1.0f / 32768.0f}));
+  EXPECT_EQ(clip->Data(),
+            (std::vector<float>{0.0f, 0.5f, -1.0f, 32767.0f / 32768.0f, -1.0f / 32768.0f}));
   EXPECT_FLOAT_EQ(clip->Length(), 5.0f / 22050.0f);
 }
 
 TEST(AudioClip, LoadsA32BitFloatStereoWavPastOtherChunks) {
-  const Bytes wav = MakeWav({.format = 3, .channels = 2, .bits = 32,
-                             .data = Float32({0.25f, -0.5f, 1.0f, -1.0f}), .extraChunk = true});
+  const Bytes wav = MakeWav({.format = 3,
+                             .channels = 2,
+                             .bits = 32,
+                             .data = Float32({0.25f, -0.5f, 1.0f, -1.0f}),
+                             .extraChunk = true});
   const auto clip = AudioClip::FromWav(wav, "lr.wav");
   EXPECT_EQ(clip->Channels(), 2);
   EXPECT_EQ(clip->Frames(), 2);
@@ -132,7 +136,8 @@ TEST(AudioClip, MalformedWavsAreRejectedWithAClearReason) {
   noData.resize(noData.size() - 8);  // drop the empty data chunk header
   const Case cases[] = {
       {"empty", {}, "not a RIFF file"},
-      {"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}, "not a RIFF file"},
+      {"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'},
+       "not a RIFF file"},
       {"not wave", notWave, "not WAVE"},
       {"no fmt", noFmt, "no 'fmt ' chunk"},
       {"no data", noData, "no 'data' chunk"},
@@ -143,7 +148,8 @@ TEST(AudioClip, MalformedWavsAreRejectedWithAClearReason) {
       {"6 channels", MakeWav({.channels = 6, .data = Bytes(12)}), "channel count 6"},
       {"no rate", MakeWav({.rate = 0, .data = Pcm16({1})}), "sample rate 0"},
       {"half frame", MakeWav({.channels = 2, .data = Pcm16({1, 2, 3})}), "not whole 4-byte frames"},
-      {"truncated", MakeWav({.data = Pcm16({1, 2}), .dataSizeOverride = 400}), "data chunk is truncated"},
+      {"truncated", MakeWav({.data = Pcm16({1, 2}), .dataSizeOverride = 400}),
+       "data chunk is truncated"},
   };
   for (const Case& c : cases) {
     try {

@@ -1,5 +1,3 @@
-#include "engine/audio/AudioMixer.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,8 @@
 #include <cmath>
 #include <thread>
 #include <vector>
+
+#include "engine/audio/AudioMixer.hpp"
 
 namespace {
 
@@ -120,8 +120,8 @@ TEST(AudioMixerDb, ConvertsDecibelsToGain) {
     float db;
     float linear;
   };
-  const Case cases[] = {{0.0f, 1.0f},     {-80.0f, 0.0f},  {-120.0f, 0.0f}, {-6.0206f, 0.5f},
-                        {-20.0f, 0.1f},   {20.0f, 10.0f},  {40.0f, 10.0f},  {-79.9f, 1.0116e-4f}};
+  const Case cases[] = {{0.0f, 1.0f},   {-80.0f, 0.0f}, {-120.0f, 0.0f}, {-6.0206f, 0.5f},
+                        {-20.0f, 0.1f}, {20.0f, 10.0f}, {40.0f, 10.0f},  {-79.9f, 1.0116e-4f}};
   for (const Case& c : cases) {
     EXPECT_NEAR(AudioMixer::DbToLinear(c.db), c.linear, 1e-5f * std::max(1.0f, c.linear)) << c.db;
   }

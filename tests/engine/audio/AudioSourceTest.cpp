@@ -1,9 +1,8 @@
-#include "engine/audio/AudioSource.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "tests/support/TestWorld.hpp"
@@ -17,7 +16,8 @@ using engine::AudioSystem;
 
 std::shared_ptr<const AudioClip> Tone(int frames, float amplitude = 0.25f) {
   std::vector<float> s(static_cast<std::size_t>(frames));
-  for (int i = 0; i < frames; ++i) s[static_cast<std::size_t>(i)] = amplitude * std::sin(0.21f * i + 0.3f);
+  for (int i = 0; i < frames; ++i)
+    s[static_cast<std::size_t>(i)] = amplitude * std::sin(0.21f * i + 0.3f);
   return AudioClip::Create("tone", std::move(s), 1, 48000);
 }
 
@@ -36,7 +36,8 @@ class AudioSourceTest : public ::testing::Test {
     std::vector<float> out;
     audio.RenderInto(out, frames);
     std::vector<float> left(static_cast<std::size_t>(frames));
-    for (int f = 0; f < frames; ++f) left[static_cast<std::size_t>(f)] = out[2 * static_cast<std::size_t>(f)];
+    for (int f = 0; f < frames; ++f)
+      left[static_cast<std::size_t>(f)] = out[2 * static_cast<std::size_t>(f)];
     return left;
   }
   static bool Silent(const std::vector<float>& v) {

@@ -1,8 +1,8 @@
-#include "engine/audio/Synth.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/audio/Synth.hpp"
 
 namespace {
 
@@ -33,15 +33,17 @@ TEST(Synth, GlideEndsAtItsTargetFrequency) {
 
 TEST(Synth, EnvelopeShapesTheTone) {
   Synth s(0.5f);
-  s.Add({.wave = Waveform::Square, .duration = 0.2f, .volume = 1.0f,
+  s.Add({.wave = Waveform::Square,
+         .duration = 0.2f,
+         .volume = 1.0f,
          .envelope = {.attack = 0.05f, .decay = 0.05f, .sustain = 0.5f, .release = 0.1f}});
   const auto& v = s.Samples();
   auto at = [&](float t) { return std::fabs(v[static_cast<std::size_t>(t * 48000)]); };
-  EXPECT_NEAR(at(0.025f), 0.5f, 0.01f);   // half-way up the attack
-  EXPECT_NEAR(at(0.05f), 1.0f, 0.01f);    // peak
-  EXPECT_NEAR(at(0.15f), 0.5f, 0.01f);    // sustain
-  EXPECT_NEAR(at(0.25f), 0.25f, 0.01f);   // half-way down the release
-  EXPECT_EQ(at(0.31f), 0.0f);             // over
+  EXPECT_NEAR(at(0.025f), 0.5f, 0.01f);  // half-way up the attack
+  EXPECT_NEAR(at(0.05f), 1.0f, 0.01f);   // peak
+  EXPECT_NEAR(at(0.15f), 0.5f, 0.01f);   // sustain
+  EXPECT_NEAR(at(0.25f), 0.25f, 0.01f);  // half-way down the release
+  EXPECT_EQ(at(0.31f), 0.0f);            // over
 }
 
 TEST(Synth, NoiseIsSeededAndTonesAreDeterministic) {
@@ -97,7 +99,8 @@ TEST(Synth, CalmLoopHasNoSeam) {
   EXPECT_EQ(clip->Frames(), 2 * 3 * 48000);  // two bars of 4 beats at 80 bpm
   const auto& v = clip->Data();
   float steepest = 0.0f;
-  for (std::size_t i = 1; i < v.size(); ++i) steepest = std::max(steepest, std::fabs(v[i] - v[i - 1]));
+  for (std::size_t i = 1; i < v.size(); ++i)
+    steepest = std::max(steepest, std::fabs(v[i] - v[i - 1]));
   EXPECT_LE(std::fabs(v.front() - v.back()), steepest);
 }
 

@@ -1,5 +1,3 @@
-#include "engine/core/DeviceId.hpp"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/DeviceId.hpp"
 #include "tests/support/TestWorld.hpp"
 
 namespace {
@@ -80,7 +79,8 @@ TEST(Sha256, MatchesKnownDigests) {
       {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
       {std::string(65, 'a'), "635361c48bb9eab14198e76ea8ab7f1a41685d6ad62aa9146d301d4f17eb0ae0"},
       {std::string(119, 'a'), "31eba51c313a5c08226adf18d4a359cfdfd8d2e816b13f4af952f7ea6584dcfb"},
-      {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+      {std::string(1000000, 'a'),
+       "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
   };
   for (const Case& c : cases) EXPECT_EQ(DeviceId::Sha256Hex(c.input), c.digest) << c.input.size();
 }
@@ -106,7 +106,8 @@ TEST_F(DeviceIdTest, DerivedFromTheMachineIdAndSaltNeverTheIdItself) {
   EXPECT_EQ(id.find(machine), std::string::npos);
   EXPECT_NE(id, DeviceId::Sha256Hex(machine)) << "not a plain hash either";
   EXPECT_NE(id, DeviceId::Compute(sources, "app-b"));
-  EXPECT_NE(id, DeviceId::Compute(From({Write("other", "fedcba9876543210fedcba9876543210")}), "app-a"));
+  EXPECT_NE(id,
+            DeviceId::Compute(From({Write("other", "fedcba9876543210fedcba9876543210")}), "app-a"));
 }
 
 TEST_F(DeviceIdTest, FirstUsableSourceWins) {
