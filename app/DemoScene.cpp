@@ -18,7 +18,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/ProceduralTexture.hpp"
 #include "engine/render/Shader.hpp"
-#include "engine/render/Sprite.hpp"
+#include "engine/render/TextureSprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -219,7 +219,7 @@ void BuildDemoScene(World& world) {
   SceneObject* coin = world.CreateObject("Coin");
   coin->GetTransform().SetPosition({0.0f, 1.9f, 1.6f});
   auto* sprite = coin->AddComponent<SpriteRenderer>();
-  sprite->SetSprite(Sprite::Create(CoinTexture()));
+  sprite->SetSprite(TextureSprite::Create(CoinTexture()));
   sprite->SetSize({0.7f, 0.7f});
 
   // Bursts: sparks as billboards, streaks stretched along their flight.

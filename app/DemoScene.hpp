@@ -15,8 +15,7 @@ namespace app {
 inline constexpr float kDemoBurstPeriod = 1.5f;
 
 void BuildDemoScene(engine::World& world);
-// The demo's UI alone (its own file: the UI's and the renderer's Sprite types
-// share a name and cannot meet in one translation unit).
+// The demo's UI alone, on a canvas of its own.
 void BuildDemoHud(engine::World& world);
 
 }  // namespace app

@@ -4,9 +4,6 @@
 // labels (with their colour runs), in canvas order, back to front, with canvas
 // group alpha applied. Untextured images and text share the font atlas, so a
 // plain UI goes out in very few draw calls.
-//
-// Kept apart from the scene drawing because the UI's Sprite and the render
-// model's Sprite are different types of one name.
 #include <vector>
 
 #include "engine/backend/DrawTypes.hpp"

@@ -113,7 +113,7 @@ TEST_F(GlRendererTest, TextureMadeInCodeIsUploadedAgainWhenItChanges) {
   texture->Fill(Color::Red());
   auto* o = t.world.CreateObject("sprite");
   auto* sprite = o->AddComponent<engine::SpriteRenderer>();
-  sprite->SetSprite(engine::Sprite::Create(texture));
+  sprite->SetSprite(engine::TextureSprite::Create(texture));
   sprite->SetSize({3.0f, 3.0f});
   const engine::RgbaImage before = Frame(*backend);
   const std::uint8_t* first = PixelAt(before, *camera, {0, 0, 0});
