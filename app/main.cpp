@@ -22,7 +22,9 @@ struct Options {
   bool headless = false;
   bool offscreen = false;
   bool fixedStep = false;
+  bool help = false;
   int frames = -1;
+  int msaa = 4;
   double seconds = -1.0;
   engine::Vector2Int size{540, 960};
   std::string screenshot;
@@ -39,6 +41,7 @@ void Usage() {
                "  --frames N         stop after N frames\n"
                "  --seconds S        stop after S seconds\n"
                "  --fixed-step       advance 1/60 s per frame instead of the clock\n"
+               "  --msaa N           multisampling of the frame, 0 to 8 (default 4)\n"
                "  --screenshot FILE  write the last frame as a PNG when the run ends\n"
                "  --scene NAME       start in this scene of the build list\n"
                "  --trace FILE       write per-frame times and draw counts as CSV, then a summary\n"
@@ -84,6 +87,12 @@ bool Parse(int argc, char** argv, Options& o) {
         engine::Log::Error("--frames wants a whole number, not ", value);
         return false;
       }
+    } else if (a == "--msaa") {
+      if (!needValue()) return false;
+      if (!ParseInt(value, o.msaa) || o.msaa > 8) {
+        engine::Log::Error("--msaa wants 0 to 8, not ", value);
+        return false;
+      }
     } else if (a == "--seconds") {
       if (!needValue()) return false;
       char* end = nullptr;
@@ -107,10 +116,17 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--scene") {
       if (!needValue()) return false;
       o.scene = value;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+      return false;
     } else {
-      if (a != "--help" && a != "-h") engine::Log::Error("unknown option ", a);
+      engine::Log::Error("unknown option ", a);
       return false;
     }
+  }
+  if (o.headless && !o.screenshot.empty()) {
+    engine::Log::Error("--screenshot needs drawing: use --offscreen instead of --headless");
+    return false;
   }
   return true;
 }
@@ -123,7 +139,7 @@ int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
     Usage();
-    return 2;
+    return options.help ? 0 : 2;
   }
 
   engine::World world;
@@ -142,6 +158,7 @@ int main(int argc, char** argv) {
     engine::SdlBackendOptions sdl;
     sdl.windowSize = options.size;
     sdl.hidden = options.offscreen;
+    sdl.samples = options.msaa;
     std::string error;
     backend = engine::SdlBackend::Create(sdl, &error);
     if (!backend) {
@@ -191,8 +208,7 @@ int main(int argc, char** argv) {
 
   if (!options.screenshot.empty()) {
     if (!backend->SaveScreenshot(options.screenshot)) {
-      engine::Log::Error("no screenshot written to ", options.screenshot,
-                         options.headless ? " (headless runs draw nothing)" : "");
+      engine::Log::Error("no screenshot written to ", options.screenshot);
       return 1;
     }
     engine::Log::Info("screenshot written to ", options.screenshot);

@@ -367,8 +367,7 @@ void GlRenderer::UploadFont() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, font_.Width(), font_.Height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, font_.Pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  SetSampling(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+  SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
   fontVersion_ = font_.Version();
 }
 
