@@ -164,6 +164,8 @@ void SdlBackend::Present(World& world) {
   SDL_GL_SwapWindow(window_);
 }
 
+void SdlBackend::RequestWindowSize(Vector2Int size) { SDL_SetWindowSize(window_, size.x, size.y); }
+
 bool SdlBackend::SetVSync(int count) { return SDL_GL_SetSwapInterval(count) == 0; }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {

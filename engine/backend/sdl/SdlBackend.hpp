@@ -40,6 +40,9 @@ class SdlBackend final : public Backend {
   GlRenderer& Renderer() { return renderer_; }
   WorldDrawer& Drawer() { return drawer_; }
   Vector2Int WindowSize() const { return windowSize_; }
+  // Asks for a new window size (tools, tests); the surface follows once the
+  // resize event has been polled, as with a user's resize.
+  void RequestWindowSize(Vector2Int size);
 
  private:
   SdlBackend() = default;

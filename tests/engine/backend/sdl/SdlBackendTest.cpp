@@ -121,6 +121,26 @@ TEST(SdlBackendTest, ScreenshotIsThePresentedFrameTopRowFirst) {
   EXPECT_EQ(bottomRight[3], 255);
 }
 
+TEST(SdlBackendTest, ResizingTheWindowResizesTheSurfaceAndTheUi) {
+  DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(backend, Vector2Int(64, 96));
+  TestWorld t;
+  BuildHalfAndHalf(t.world);
+  backend->RequestWindowSize({120, 80});
+  ASSERT_TRUE(backend->PollEvents(t.world.GetInput()));
+  EXPECT_EQ(backend->SurfaceSize(), Vector2Int(120, 80));
+  // What the frame loop does each frame: the world takes the surface's size.
+  t.world.SetScreenSize(backend->SurfaceSize());
+  t.Step();
+  backend->Present(t.world);
+  RgbaImage frame;
+  ASSERT_TRUE(backend->Renderer().ReadLastFrame(frame.pixels, frame.width, frame.height));
+  ASSERT_EQ(frame.width, 120);
+  ASSERT_EQ(frame.height, 80);
+  // The UI laid out again: white down to the new middle row, red below.
+  EXPECT_EQ(frame.At(119, 38)[1], 255);
+  EXPECT_EQ(frame.At(119, 42)[1], 0);
+}
+
 TEST(SdlBackendTest, ScreenshotBeforeAnyFrameFails) {
   DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(backend, Vector2Int(32, 32));
   EXPECT_FALSE(backend->SaveScreenshot(::testing::TempDir() + "deepvein_never.png"));
