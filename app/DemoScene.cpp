@@ -18,9 +18,9 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/ProceduralTexture.hpp"
 #include "engine/render/Shader.hpp"
-#include "engine/render/TextureSprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/render/TextureSprite.hpp"
 
 namespace app {
 namespace {
@@ -147,8 +147,8 @@ void BuildDemoScene(World& world) {
   auto floorMaterial = Material::Create("Lit");
   floorMaterial->SetName("DemoFloor");
   floorMaterial->SetMainColor(Color(0.62f, 0.56f, 0.5f));
-  floorMaterial->SetMainTexture(ProceduralTexture::Checker(
-      64, 64, 2, Color(0.95f, 0.93f, 0.9f), Color(0.72f, 0.7f, 0.68f)));
+  floorMaterial->SetMainTexture(
+      ProceduralTexture::Checker(64, 64, 2, Color(0.95f, 0.93f, 0.9f), Color(0.72f, 0.7f, 0.68f)));
   floorMaterial->SetTextureScale("_MainTex", {4.0f, 5.0f});
   SceneObject* floor = world.CreateObject("Floor");
   floor->GetTransform().SetLocalScale({8.0f, 1.0f, 10.0f});
@@ -158,25 +158,26 @@ void BuildDemoScene(World& world) {
   // go out in one instanced draw.
   auto cubeMaterial = Material::Create("Lit");
   cubeMaterial->SetName("DemoCube");
-  cubeMaterial->SetMainTexture(ProceduralTexture::Noise(64, 64, 11, 6, 3, Color(0.78f, 0.78f, 0.8f),
-                                                        Color::White()));
+  cubeMaterial->SetMainTexture(
+      ProceduralTexture::Noise(64, 64, 11, 6, 3, Color(0.78f, 0.78f, 0.8f), Color::White()));
   cubeMaterial->SetColor(shader_ids::GlowColor(), Color(1.0f, 0.95f, 0.75f, 0.9f));
   cubeMaterial->SetFloat(shader_ids::GlowTightness(), 0.0f);
-  cubeMaterial->SetTexture(shader_ids::CrackTex(),
-                           ProceduralTexture::Cracks(128, 128, 5, 5, 0.05f, Color(0.08f, 0.05f, 0.04f)));
+  cubeMaterial->SetTexture(
+      shader_ids::CrackTex(),
+      ProceduralTexture::Cracks(128, 128, 5, 5, 0.05f, Color(0.08f, 0.05f, 0.04f)));
   const std::shared_ptr<Mesh> cube = Mesh::Cube();
   // A field of three columns and four rows; the front row holds the special ones.
-  const Color palette[] = {Color(0.85f, 0.22f, 0.2f),  Color(0.25f, 0.5f, 0.9f),
-                           Color(0.3f, 0.75f, 0.35f),  Color(0.95f, 0.75f, 0.2f),
-                           Color(0.62f, 0.35f, 0.8f),  Color(0.9f, 0.5f, 0.2f),
-                           Color(0.4f, 0.8f, 0.85f),   Color(0.85f, 0.85f, 0.82f),
-                           Color(0.55f, 0.42f, 0.32f), Color(0.35f, 0.6f, 0.45f),
-                           Color(0.8f, 0.4f, 0.55f),   Color(0.5f, 0.55f, 0.65f)};
+  const Color palette[] = {
+      Color(0.85f, 0.22f, 0.2f), Color(0.25f, 0.5f, 0.9f),   Color(0.3f, 0.75f, 0.35f),
+      Color(0.95f, 0.75f, 0.2f), Color(0.62f, 0.35f, 0.8f),  Color(0.9f, 0.5f, 0.2f),
+      Color(0.4f, 0.8f, 0.85f),  Color(0.85f, 0.85f, 0.82f), Color(0.55f, 0.42f, 0.32f),
+      Color(0.35f, 0.6f, 0.45f), Color(0.8f, 0.4f, 0.55f),   Color(0.5f, 0.55f, 0.65f)};
   std::vector<CubeSpec> cubes;
   for (int row = 0; row < 4; ++row) {
     for (int col = 0; col < 3; ++col) {
-      cubes.push_back({{-1.6f + 1.6f * static_cast<float>(col), 0.5f, -1.6f + 1.6f * static_cast<float>(row)},
-                       palette[row * 3 + col]});
+      cubes.push_back(
+          {{-1.6f + 1.6f * static_cast<float>(col), 0.5f, -1.6f + 1.6f * static_cast<float>(row)},
+           palette[row * 3 + col]});
     }
   }
   auto* driver = world.CreateObject("DemoDriver")->AddComponent<DemoDriver>();
@@ -205,8 +206,8 @@ void BuildDemoScene(World& world) {
   auto beamMaterial = Material::Create("UnlitAdditive");
   beamMaterial->SetName("DemoBeam");
   beamMaterial->SetMainColor(Color(0.4f, 0.8f, 1.0f, 0.9f));
-  beamMaterial->SetMainTexture(ProceduralTexture::LaserBeam(128, 32, Color(0.9f, 1.0f, 1.0f),
-                                                            Color(0.2f, 0.5f, 1.0f), 4));
+  beamMaterial->SetMainTexture(
+      ProceduralTexture::LaserBeam(128, 32, Color(0.9f, 1.0f, 1.0f), Color(0.2f, 0.5f, 1.0f), 4));
   beamMaterial->SetTextureScale("_MainTex", {3.0f, 1.0f});
   SceneObject* beam = world.CreateObject("Beam");
   beam->GetTransform().SetPosition({0.0f, 1.6f, 0.8f});
@@ -224,7 +225,8 @@ void BuildDemoScene(World& world) {
 
   // Bursts: sparks as billboards, streaks stretched along their flight.
   AddBurst(world, "Sparks", {0.0f, 1.0f, 0.0f}, 48, Color(1.0f, 0.75f, 0.3f));
-  ParticleSystem* streaks = AddBurst(world, "Streaks", {0.0f, 1.0f, 0.0f}, 20, Color(0.5f, 0.85f, 1.0f));
+  ParticleSystem* streaks =
+      AddBurst(world, "Streaks", {0.0f, 1.0f, 0.0f}, 20, Color(0.5f, 0.85f, 1.0f));
   streaks->SetRenderMode(ParticleRenderMode::StretchedBillboard);
   streaks->SetLengthScale(1.0f);
   streaks->SetSpeedScale(0.12f);

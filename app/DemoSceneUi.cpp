@@ -31,8 +31,11 @@ std::shared_ptr<Texture> RingTexture(int size, float inner) {
   const float half = static_cast<float>(size) * 0.5f;
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      const float r = std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half) / half;
-      const float a = std::clamp((1.0f - r) * half, 0.0f, 1.0f) * std::clamp((r - inner) * half, 0.0f, 1.0f);
+      const float r =
+          std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half) /
+          half;
+      const float a =
+          std::clamp((1.0f - r) * half, 0.0f, 1.0f) * std::clamp((r - inner) * half, 0.0f, 1.0f);
       t->SetPixel32(x, y, {255, 255, 255, static_cast<std::uint8_t>(a * 255.0f + 0.5f)});
     }
   }
@@ -102,7 +105,8 @@ void BuildDemoHud(World& world) {
   auto* driver = root->AddComponent<HudDriver>();
 
   // Top bar: a counter on the left, a radial timer on the right.
-  RectTransform* top = Element(world, "TopBar", canvas, {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 170});
+  RectTransform* top =
+      Element(world, "TopBar", canvas, {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 170});
   AddImage(top, Color(0.04f, 0.05f, 0.09f, 0.72f));
   AddImage(Element(world, "Coin", top->GetTransform(), {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {95, 0},
                    {104, 104}),
@@ -122,18 +126,17 @@ void BuildDemoHud(World& world) {
   driver->timer = timer;
 
   // Title with coloured words.
-  AddLabel(Element(world, "Title", canvas, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -250},
-                   {1000, 130}),
+  AddLabel(Element(world, "Title", canvas, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -250}, {1000, 130}),
            "DEEPVEIN", 120.0f, TextAlignment::Center, Color(1.0f, 0.96f, 0.88f));
-  AddLabel(Element(world, "Subtitle", canvas, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -385},
-                   {1000, 70}),
-           "<color=#7FDBFF>lit</color> \xC2\xB7 <color=#FFB347>instanced</color> \xC2\xB7 "
-           "<color=#9DFF8A>particles</color> \xC2\xB7 text",
-           46.0f, TextAlignment::Center, Color(0.85f, 0.87f, 0.92f));
+  AddLabel(
+      Element(world, "Subtitle", canvas, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -385}, {1000, 70}),
+      "<color=#7FDBFF>lit</color> \xC2\xB7 <color=#FFB347>instanced</color> \xC2\xB7 "
+      "<color=#9DFF8A>particles</color> \xC2\xB7 text",
+      46.0f, TextAlignment::Center, Color(0.85f, 0.87f, 0.92f));
 
   // Power bar: a dark track, a horizontal fill and a caption over both.
-  RectTransform* track = Element(world, "PowerBar", canvas, {0, 0}, {1, 0}, {0.5f, 0}, {-40, 250},
-                                 {-260, 84});
+  RectTransform* track =
+      Element(world, "PowerBar", canvas, {0, 0}, {1, 0}, {0.5f, 0}, {-40, 250}, {-260, 84});
   AddImage(track, Color(0.04f, 0.05f, 0.09f, 0.8f));
   Image* bar = AddImage(Element(world, "PowerFill", track->GetTransform(), {0, 0}, {1, 1},
                                 {0.5f, 0.5f}, {0, 0}, {-16, -16}),
@@ -141,13 +144,13 @@ void BuildDemoHud(World& world) {
   bar->SetType(Image::Type::Filled);
   bar->SetFillMethod(Image::FillMethod::Horizontal);
   driver->bar = bar;
-  AddLabel(Element(world, "PowerLabel", track->GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f},
-                   {0, 0}, {0, 0}),
+  AddLabel(Element(world, "PowerLabel", track->GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                   {0, 0}),
            "POWER", 44.0f, TextAlignment::Center);
 
   // Vertical gauge beside the bar.
-  RectTransform* gaugeTrack = Element(world, "Gauge", canvas, {1, 0}, {1, 0}, {1, 0}, {-60, 190},
-                                      {84, 330});
+  RectTransform* gaugeTrack =
+      Element(world, "Gauge", canvas, {1, 0}, {1, 0}, {1, 0}, {-60, 190}, {84, 330});
   AddImage(gaugeTrack, Color(0.04f, 0.05f, 0.09f, 0.8f));
   Image* gauge = AddImage(Element(world, "GaugeFill", gaugeTrack->GetTransform(), {0, 0}, {1, 1},
                                   {0.5f, 0.5f}, {0, 0}, {-16, -16}),
@@ -157,8 +160,8 @@ void BuildDemoHud(World& world) {
   driver->gauge = gauge;
 
   // A hint that fades in and out through its canvas group.
-  RectTransform* hint = Element(world, "Hint", canvas, {0, 0}, {1, 0}, {0.5f, 0}, {0, 80},
-                                {-80, 110});
+  RectTransform* hint =
+      Element(world, "Hint", canvas, {0, 0}, {1, 0}, {0.5f, 0}, {0, 80}, {-80, 110});
   driver->hint = hint->GetSceneObject().AddComponent<CanvasGroup>();
   AddImage(hint, Color(0.0f, 0.0f, 0.0f, 0.45f));
   AddLabel(Element(world, "HintText", hint->GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},

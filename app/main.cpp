@@ -172,7 +172,8 @@ int main(int argc, char** argv) {
 
   // The device pulls the mix on its own thread; the mixer is safe for that.
   std::shared_ptr<engine::AudioMixer> mixer = world.Service<engine::AudioSystem>().SharedMixer();
-  if (const int rate = backend->StartAudio([mixer](float* out, int frames) { mixer->Render(out, frames); });
+  if (const int rate =
+          backend->StartAudio([mixer](float* out, int frames) { mixer->Render(out, frames); });
       rate > 0) {
     mixer->SetSampleRate(rate);
   }

@@ -76,8 +76,8 @@ void BM_InstancedCubes720x1280(benchmark::State& state) {
   const int n = static_cast<int>(state.range(1));
   for (int i = 0; i < n; ++i) {
     auto* o = world.CreateObject("cube");
-    o->GetTransform().SetPosition({static_cast<float>(i % 32) - 16.0f, 0.0f,
-                                   static_cast<float>(i / 32) - 16.0f});
+    o->GetTransform().SetPosition(
+        {static_cast<float>(i % 32) - 16.0f, 0.0f, static_cast<float>(i / 32) - 16.0f});
     o->GetTransform().SetLocalScale(engine::Vector3(0.8f));
     o->AddComponent<engine::MeshRenderer>(mesh, material);
   }

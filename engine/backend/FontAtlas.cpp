@@ -37,7 +37,8 @@ std::string FindIn(const std::filesystem::path& dir, const char* name) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return {};
   // The Debian layout first, then anything below the folder.
-  for (const fs::path& p : {dir / name, dir / "truetype" / "dejavu" / name, dir / "dejavu" / name}) {
+  for (const fs::path& p :
+       {dir / name, dir / "truetype" / "dejavu" / name, dir / "dejavu" / name}) {
     if (fs::is_regular_file(p, ec)) return p.string();
   }
   for (fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec),
@@ -53,7 +54,7 @@ std::string FindIn(const std::filesystem::path& dir, const char* name) {
 struct FontAtlas::Face {
   std::vector<unsigned char> data;
   stbtt_fontinfo info{};
-  float scale = 1.0f;  // font units to bake pixels
+  float scale = 1.0f;   // font units to bake pixels
   float ascent = 0.0f;  // bake pixels
   float descent = 0.0f;
   float lineGap = 0.0f;
@@ -136,8 +137,7 @@ bool FontAtlas::Load(std::string* error) {
   return LoadFiles(regular, bold, error);
 }
 
-bool FontAtlas::LoadFiles(const std::string& regular, const std::string& bold,
-                          std::string* error) {
+bool FontAtlas::LoadFiles(const std::string& regular, const std::string& bold, std::string* error) {
   loaded_ = false;
   const std::string paths[2] = {regular, bold};
   for (int s = 0; s < 2; ++s) {
@@ -222,7 +222,8 @@ const FontAtlas::Glyph* FontAtlas::BakeGlyph(FontStyle style, std::uint32_t code
     }
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
-        pixels_[(static_cast<std::size_t>(penY_ + y) * width_ + penX_ + x) * 4 + 3] = sdf[y * w + x];
+        pixels_[(static_cast<std::size_t>(penY_ + y) * width_ + penX_ + x) * 4 + 3] =
+            sdf[y * w + x];
       }
     }
     stbtt_FreeSDF(sdf, nullptr);

@@ -22,8 +22,7 @@ void FrameTrace::OnFrame(const RenderStats& stats) {
     const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
     millis_.push_back(ms);
     if (file_ != nullptr) {
-      std::fprintf(file_, "%zu,%.3f,%d,%d\n", millis_.size(), ms, stats.drawCalls,
-                   stats.triangles);
+      std::fprintf(file_, "%zu,%.3f,%d,%d\n", millis_.size(), ms, stats.drawCalls, stats.triangles);
     }
   }
   started_ = true;

@@ -62,8 +62,8 @@ void AppendSprite(const SpriteDraw& sprite, std::vector<QuadVertex>& out) {
        MultiplyPoint(m, {0, 1, 0}), sprite.uvRect, PackColor(sprite.color));
 }
 
-void AppendRect(const Rect& rect, const Vector4& uv, std::uint32_t rgba, std::vector<QuadVertex>& out,
-                float sdf) {
+void AppendRect(const Rect& rect, const Vector4& uv, std::uint32_t rgba,
+                std::vector<QuadVertex>& out, float sdf) {
   const float x0 = rect.xMin(), x1 = rect.xMax(), y0 = rect.yMin(), y1 = rect.yMax();
   out.push_back({{x0, y0, 0.0f}, {uv.x, uv.y}, rgba, sdf});
   out.push_back({{x1, y0, 0.0f}, {uv.z, uv.y}, rgba, sdf});

@@ -22,7 +22,7 @@ void AppendParticles(const ParticleBatch& batch, std::span<const ParticleVertex>
 void AppendSprite(const SpriteDraw& sprite, std::vector<QuadVertex>& out);
 
 // An axis-aligned rectangle (z = 0) with uvs (u0, v0, u1, v1).
-void AppendRect(const Rect& rect, const Vector4& uv, std::uint32_t rgba, std::vector<QuadVertex>& out,
-                float sdf = 0.0f);
+void AppendRect(const Rect& rect, const Vector4& uv, std::uint32_t rgba,
+                std::vector<QuadVertex>& out, float sdf = 0.0f);
 
 }  // namespace engine::QuadBuilder

@@ -13,12 +13,14 @@ std::uint32_t TextureLibrary::Add(std::string name, std::shared_ptr<Texture> tex
   return static_cast<std::uint32_t>(entries_.size());
 }
 
-SpriteRef TextureLibrary::Sprite(std::string name, std::shared_ptr<Texture> texture, Vector2 pivot) {
+SpriteRef TextureLibrary::Sprite(std::string name, std::shared_ptr<Texture> texture,
+                                 Vector2 pivot) {
   engine::Sprite s;
   s.name = name;
   s.texture = name;
   if (texture) {
-    s.rect = {0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    s.rect = {0.0f, 0.0f, static_cast<float>(texture->Width()),
+              static_cast<float>(texture->Height())};
   }
   s.pivot = pivot;
   s.textureId = Add(std::move(name), std::move(texture));

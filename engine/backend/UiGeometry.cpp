@@ -12,8 +12,10 @@ QuadVertex Vertex(const Rect& local, const Vector4& uv, const Matrix4x4& m, Vect
                   std::uint32_t rgba) {
   const float s = local.width != 0.0f ? (p.x - local.x) / local.width : 0.0f;
   const float t = local.height != 0.0f ? (p.y - local.y) / local.height : 0.0f;
-  return {MultiplyPoint(m, {p.x, p.y, 0.0f}), {uv.x + (uv.z - uv.x) * s, uv.y + (uv.w - uv.y) * t},
-          rgba, 0.0f};
+  return {MultiplyPoint(m, {p.x, p.y, 0.0f}),
+          {uv.x + (uv.z - uv.x) * s, uv.y + (uv.w - uv.y) * t},
+          rgba,
+          0.0f};
 }
 
 }  // namespace

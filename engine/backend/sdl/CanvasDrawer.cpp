@@ -102,8 +102,9 @@ void CanvasDrawer::Draw(World& world, GlRenderer& renderer) {
         const Rect part = image->FilledUvRect();  // the shown part of the unit square
         const Rect shown{local.x + part.x * local.width, local.y + part.y * local.height,
                          part.width * local.width, part.height * local.height};
-        const Vector4 shownUv{uv.x + (uv.z - uv.x) * part.xMin(), uv.y + (uv.w - uv.y) * part.yMin(),
-                              uv.x + (uv.z - uv.x) * part.xMax(), uv.y + (uv.w - uv.y) * part.yMax()};
+        const Vector4 shownUv{
+            uv.x + (uv.z - uv.x) * part.xMin(), uv.y + (uv.w - uv.y) * part.yMin(),
+            uv.x + (uv.z - uv.x) * part.xMax(), uv.y + (uv.w - uv.y) * part.yMax()};
         if (part.width > 0.0f && part.height > 0.0f) {
           UiGeometry::AppendRect(shown, shownUv, toScreen, rgba, quads_);
         }

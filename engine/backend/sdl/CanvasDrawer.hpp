@@ -20,8 +20,8 @@ class CanvasDrawer {
   void Draw(World& world, GlRenderer& renderer);
 
  private:
-  std::vector<Canvas*> canvases_;    // this frame's; cleared after drawing
-  std::vector<Graphic*> graphics_;   // likewise
+  std::vector<Canvas*> canvases_;   // this frame's; cleared after drawing
+  std::vector<Graphic*> graphics_;  // likewise
   std::vector<QuadVertex> quads_;
 };
 

@@ -185,9 +185,12 @@ GLuint Link(const char* vs, const char* fs, std::string* error) {
 
 GLint WrapOf(TextureWrapMode mode) {
   switch (mode) {
-    case TextureWrapMode::Clamp: return GL_CLAMP_TO_EDGE;
-    case TextureWrapMode::Mirror: return GL_MIRRORED_REPEAT;
-    case TextureWrapMode::Repeat: break;
+    case TextureWrapMode::Clamp:
+      return GL_CLAMP_TO_EDGE;
+    case TextureWrapMode::Mirror:
+      return GL_MIRRORED_REPEAT;
+    case TextureWrapMode::Repeat:
+      break;
   }
   return GL_REPEAT;
 }
@@ -558,7 +561,8 @@ void GlRenderer::DrawMeshBatch(const Mesh& mesh, const Material& material,
   const Program& p = *meshProgram_;
   glUseProgram(p.id);
   glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &viewProjection_[0][0]);
-  const Vector3 lightColor = Vector3(light_.color.r, light_.color.g, light_.color.b) * light_.intensity;
+  const Vector3 lightColor =
+      Vector3(light_.color.r, light_.color.g, light_.color.b) * light_.intensity;
   glUniform3fv(p.lightDirection, 1, &light_.direction[0]);
   glUniform3fv(p.lightColor, 1, &lightColor[0]);
   glUniform3f(p.ambient, light_.ambient.r, light_.ambient.g, light_.ambient.b);
@@ -567,9 +571,11 @@ void GlRenderer::DrawMeshBatch(const Mesh& mesh, const Material& material,
   glUniform1i(p.lit, lit ? 1 : 0);
   const Color glow = lit ? material.GetColor(shader_ids::GlowColor()) : Color::Clear();
   glUniform4f(p.glowColor, glow.r, glow.g, glow.b, glow.a);
-  const std::shared_ptr<Texture> crack = lit ? material.GetTexture(shader_ids::CrackTex()) : nullptr;
+  const std::shared_ptr<Texture> crack =
+      lit ? material.GetTexture(shader_ids::CrackTex()) : nullptr;
   glUniform1i(p.crack, crack ? 1 : 0);
-  const Vector4 crackST = crack ? material.GetVector(shader_ids::CrackTexST()) : Vector4(1, 1, 0, 0);
+  const Vector4 crackST =
+      crack ? material.GetVector(shader_ids::CrackTexST()) : Vector4(1, 1, 0, 0);
   glUniform4fv(p.crackST, 1, &crackST[0]);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, TextureName(crack.get()));

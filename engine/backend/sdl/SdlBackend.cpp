@@ -100,9 +100,9 @@ bool SdlBackend::PollEvents(InputState& input) {
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         {
-          const Vector2 p = WindowToSurface({static_cast<float>(e.button.x),
-                                             static_cast<float>(e.button.y)},
-                                            windowSize_, surfaceSize_);
+          const Vector2 p =
+              WindowToSurface({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
+                              windowSize_, surfaceSize_);
           if (e.type == SDL_MOUSEBUTTONDOWN) {
             input.PointerPressed(p);
           } else {
@@ -112,9 +112,9 @@ bool SdlBackend::PollEvents(InputState& input) {
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        input.PointerMoved(WindowToSurface(
-            {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}, windowSize_,
-            surfaceSize_));
+        input.PointerMoved(
+            WindowToSurface({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)},
+                            windowSize_, surfaceSize_));
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:

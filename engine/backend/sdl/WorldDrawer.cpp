@@ -75,6 +75,4 @@ void WorldDrawer::DrawView(World& world, GlRenderer& renderer, const RenderView&
   }
 }
 
-
-
 }  // namespace engine

@@ -24,7 +24,7 @@ class WorldDrawer {
 
   CanvasDrawer canvases_;
   RenderList list_;
-  std::vector<Camera*> cameras_;  // this frame's, in drawing order
+  std::vector<Camera*> cameras_;   // this frame's, in drawing order
   std::vector<QuadVertex> quads_;  // scratch, reused every frame
 };
 

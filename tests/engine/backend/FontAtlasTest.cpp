@@ -1,10 +1,10 @@
-#include "engine/backend/FontAtlas.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <vector>
+
+#include "engine/backend/FontAtlas.hpp"
 
 namespace {
 

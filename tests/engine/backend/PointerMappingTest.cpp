@@ -1,6 +1,6 @@
-#include "engine/backend/PointerMapping.hpp"
-
 #include <gtest/gtest.h>
+
+#include "engine/backend/PointerMapping.hpp"
 
 #if DEEPVEIN_HAS_SDL
 #include "engine/backend/sdl/SdlKeys.hpp"

@@ -1,8 +1,8 @@
-#include "engine/backend/QuadBuilder.hpp"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/backend/QuadBuilder.hpp"
 
 namespace {
 
@@ -106,8 +106,8 @@ TEST(QuadBuilderTest, OnlyTheBatchRangeIsEmittedWithItsTextureTiling) {
   std::vector<QuadVertex> out;
   QuadBuilder::AppendParticles(batch, particles, LookFrom({0, 0, 0}, {0, 0, 1}), out);
   ASSERT_EQ(out.size(), 12u);
-  EXPECT_NEAR(out[0].position.x, 1.5f, kTol);   // particle 2
-  EXPECT_NEAR(out[8].position.x, 3.5f, kTol);   // particle 4
+  EXPECT_NEAR(out[0].position.x, 1.5f, kTol);  // particle 2
+  EXPECT_NEAR(out[8].position.x, 3.5f, kTol);  // particle 4
   EXPECT_FLOAT_EQ(out[0].uv.x, 0.25f);
   EXPECT_FLOAT_EQ(out[0].uv.y, 0.5f);
   EXPECT_FLOAT_EQ(out[2].uv.x, 0.75f);

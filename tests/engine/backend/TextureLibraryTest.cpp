@@ -1,7 +1,6 @@
-#include "engine/backend/TextureLibrary.hpp"
-
 #include <gtest/gtest.h>
 
+#include "engine/backend/TextureLibrary.hpp"
 #include "tests/support/TestWorld.hpp"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/backend/UiGeometry.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include "engine/backend/UiGeometry.hpp"
 
 namespace {
 

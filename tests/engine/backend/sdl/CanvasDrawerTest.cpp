@@ -1,8 +1,7 @@
-#include "engine/backend/sdl/CanvasDrawer.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/backend/RgbaImage.hpp"
+#include "engine/backend/sdl/CanvasDrawer.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -26,7 +25,8 @@ class CanvasDrawerTest : public ::testing::Test {
  protected:
   CanvasDrawerTest() {
     t.world.SetScreenSize(kSize);
-    t.world.CreateObject("camera")->AddComponent<engine::Camera>()->SetBackgroundColor(Color::Black());
+    t.world.CreateObject("camera")->AddComponent<engine::Camera>()->SetBackgroundColor(
+        Color::Black());
     canvas = t.world.CreateObject("canvas");
     canvas->AddComponent<engine::Canvas>();
   }

@@ -1,8 +1,7 @@
-#include "engine/backend/sdl/GlRenderer.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/backend/RgbaImage.hpp"
+#include "engine/backend/sdl/GlRenderer.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
@@ -78,7 +77,8 @@ TEST_F(GlRendererTest, DrawCallsDoNotGrowWithInstancesOfOneMeshAndMaterial) {
     }
     for (int i = 0; i < counts[run]; ++i) {
       // Every cube its own colour: per-renderer overrides must not split the batch.
-      AddCube({static_cast<float>(i % 40) * 0.2f - 4.0f, static_cast<float>(i / 40) * 0.2f - 2.5f, 0.0f},
+      AddCube({static_cast<float>(i % 40) * 0.2f - 4.0f, static_cast<float>(i / 40) * 0.2f - 2.5f,
+               0.0f},
               Color(static_cast<float>(i % 7) / 7.0f, 0.5f, 1.0f), 0.15f);
     }
     Frame(*backend);

@@ -23,10 +23,10 @@ inline void KeepGlDriverLoaded() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, std::size_t, void*) {
         const char* name = info->dlpi_name;
-        if (name != nullptr && (std::strstr(name, "/dri/") != nullptr ||
-                                std::strstr(name, "libEGL") != nullptr ||
-                                std::strstr(name, "libgallium") != nullptr ||
-                                std::strstr(name, "libGLX") != nullptr)) {
+        if (name != nullptr &&
+            (std::strstr(name, "/dri/") != nullptr || std::strstr(name, "libEGL") != nullptr ||
+             std::strstr(name, "libgallium") != nullptr ||
+             std::strstr(name, "libGLX") != nullptr)) {
           dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
         }
         return 0;
@@ -49,8 +49,8 @@ inline std::unique_ptr<engine::SdlBackend> OpenOffscreenBackend(engine::Vector2I
 }  // namespace testing_support
 
 // Opens `var` or skips the test.
-#define DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(var, size)                                  \
-  std::string var##Why;                                                             \
-  std::unique_ptr<engine::SdlBackend> var =                                         \
-      testing_support::OpenOffscreenBackend(size, &var##Why);                       \
+#define DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(var, size)            \
+  std::string var##Why;                                       \
+  std::unique_ptr<engine::SdlBackend> var =                   \
+      testing_support::OpenOffscreenBackend(size, &var##Why); \
   if (!var) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << var##Why

@@ -1,5 +1,3 @@
-#include "engine/backend/sdl/SdlBackend.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 
 #include "app/DemoScene.hpp"
 #include "engine/backend/RgbaImage.hpp"
+#include "engine/backend/sdl/SdlBackend.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -154,9 +153,8 @@ TEST(SdlBackendTest, AudioFallsBackToSilenceWithoutADevice) {
   const char* previous = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = previous != nullptr ? previous : "";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  const int rate = backend->StartAudio([](float* out, int frames) {
-    std::fill(out, out + 2 * frames, 0.0f);
-  });
+  const int rate =
+      backend->StartAudio([](float* out, int frames) { std::fill(out, out + 2 * frames, 0.0f); });
   if (previous != nullptr) {
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   } else {
