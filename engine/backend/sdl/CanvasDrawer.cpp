@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/CanvasDrawer.hpp"
 
+#include <algorithm>
+
 #include "engine/backend/FontAtlas.hpp"
 #include "engine/backend/TextureLibrary.hpp"
 #include "engine/backend/UiGeometry.hpp"
@@ -10,6 +12,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollView.hpp"
 
 namespace engine {
 namespace {
@@ -24,6 +27,26 @@ Color Tinted(const Color& c, const Graphic& g, float groupAlpha) {
   Color out = c * g.TintColor();
   out.a *= groupAlpha;
   return out;
+}
+
+// The screen area a graphic may show in: the viewports of the scroll views
+// above it, intersected. False when nothing clips it.
+bool ClipFor(const Graphic& g, Rect& clip) {
+  bool clipped = false;
+  for (const Transform* t = g.GetTransform().Parent(); t != nullptr; t = t->Parent()) {
+    const auto* scroll = t->GetSceneObject().GetComponent<ScrollView>();
+    if (scroll == nullptr || !scroll->IsActiveAndEnabled()) continue;
+    const RectTransform* viewport = scroll->Viewport();
+    if (viewport == nullptr) continue;
+    const Rect v = viewport->WorldRect();
+    clip = clipped ? Rect::MinMax(std::max(clip.xMin(), v.xMin()), std::max(clip.yMin(), v.yMin()),
+                                  std::min(clip.xMax(), v.xMax()), std::min(clip.yMax(), v.yMax()))
+                   : v;
+    clip.width = std::max(clip.width, 0.0f);
+    clip.height = std::max(clip.height, 0.0f);
+    clipped = true;
+  }
+  return clipped;
 }
 
 }  // namespace
@@ -47,6 +70,8 @@ void CanvasDrawer::Draw(World& world, GlRenderer& renderer) {
       if (color.a <= 0.0f) continue;
       const Matrix4x4 toScreen = g->GetTransform().LocalToWorldMatrix();
       quads_.clear();
+      Rect clip;
+      renderer.SetScreenClip(ClipFor(*g, clip) ? &clip : nullptr);
 
       if (const auto* label = dynamic_cast<const Label*>(g)) {
         if (label->PlainText().empty()) continue;
@@ -118,6 +143,7 @@ void CanvasDrawer::Draw(World& world, GlRenderer& renderer) {
       }
     }
   }
+  renderer.SetScreenClip(nullptr);
   canvases_.clear();
   graphics_.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cmath>
 #include <cstring>
 
 #include "engine/backend/sdl/Gl.hpp"
@@ -399,6 +400,7 @@ void GlRenderer::BeginFrame(Vector2Int size, const Color& clear) {
   ++frame_;
   stats_ = {};
   pending_.clear();
+  clipped_ = false;
   size_ = glm::max(size, Vector2Int(1, 1));
   if (!target_->Ensure(size_, samples_)) {
     Log::Error("renderer: frame target incomplete at ", size_.x, "x", size_.y);
@@ -603,7 +605,11 @@ void GlRenderer::DrawQuads(QuadSpace space, const Texture* texture, BlendMode bl
                            std::span<const QuadVertex> quads) {
   if (quads.empty()) return;
   const std::uint32_t name = TextureName(texture);
-  if (space != pendingSpace_ || name != pendingTexture_ || blend != pendingBlend_) Flush();
+  if (space != pendingSpace_ || name != pendingTexture_ || blend != pendingBlend_ ||
+      !SameClip(space)) {
+    Flush();
+  }
+  TakeClip(space);
   pendingSpace_ = space;
   pendingTexture_ = name;
   pendingBlend_ = blend;
@@ -613,9 +619,10 @@ void GlRenderer::DrawQuads(QuadSpace space, const Texture* texture, BlendMode bl
 void GlRenderer::DrawAtlasQuads(std::span<const QuadVertex> quads) {
   if (quads.empty()) return;
   if (pendingSpace_ != QuadSpace::Screen || pendingTexture_ != fontTexture_ ||
-      pendingBlend_ != BlendMode::Transparent) {
+      pendingBlend_ != BlendMode::Transparent || !SameClip(QuadSpace::Screen)) {
     Flush();
   }
+  TakeClip(QuadSpace::Screen);
   pendingSpace_ = QuadSpace::Screen;
   pendingTexture_ = fontTexture_;
   pendingBlend_ = BlendMode::Transparent;
@@ -624,13 +631,29 @@ void GlRenderer::DrawAtlasQuads(std::span<const QuadVertex> quads) {
 
 void GlRenderer::DrawText(const TextBlock& block) {
   if (pendingSpace_ != QuadSpace::Screen || pendingTexture_ != fontTexture_ ||
-      pendingBlend_ != BlendMode::Transparent) {
+      pendingBlend_ != BlendMode::Transparent || !SameClip(QuadSpace::Screen)) {
     Flush();
   }
+  TakeClip(QuadSpace::Screen);
   pendingSpace_ = QuadSpace::Screen;
   pendingTexture_ = fontTexture_;
   pendingBlend_ = BlendMode::Transparent;
   font_.Layout(block, pending_);
+}
+
+void GlRenderer::SetScreenClip(const Rect* clip) {
+  clipped_ = clip != nullptr;
+  if (clip != nullptr) clip_ = *clip;
+}
+
+bool GlRenderer::SameClip(QuadSpace space) const {
+  const bool clipped = space == QuadSpace::Screen && clipped_;
+  return clipped == pendingClipped_ && (!clipped || clip_ == pendingClip_);
+}
+
+void GlRenderer::TakeClip(QuadSpace space) {
+  pendingClipped_ = space == QuadSpace::Screen && clipped_;
+  pendingClip_ = clip_;
 }
 
 void GlRenderer::Flush() {
@@ -667,6 +690,15 @@ void GlRenderer::Flush() {
     glDisable(GL_DEPTH_TEST);
   }
   glDisable(GL_CULL_FACE);
+  if (pendingClipped_) {
+    const Rect& c = pendingClip_;
+    const int x0 = std::clamp(static_cast<int>(std::floor(c.xMin())), 0, size_.x);
+    const int y0 = std::clamp(static_cast<int>(std::floor(c.yMin())), 0, size_.y);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(c.xMax())), x0, size_.x);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(c.yMax())), y0, size_.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+  }
   ApplyBlend(pendingBlend_ == BlendMode::Opaque ? BlendMode::Transparent : pendingBlend_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, pendingTexture_);
@@ -677,6 +709,7 @@ void GlRenderer::Flush() {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
   CountDraw(static_cast<int>(quads * 2));
+  if (pendingClipped_) glDisable(GL_SCISSOR_TEST);
   pending_.clear();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/backend/DrawTypes.hpp"
 #include "engine/backend/FontAtlas.hpp"
 #include "engine/math/Matrix4x4.hpp"
+#include "engine/math/Rect.hpp"
 #include "engine/render/RenderList.hpp"
 
 namespace engine {
@@ -58,6 +59,8 @@ class GlRenderer {
   // Quads that sample the font atlas (glyphs and untextured UI rectangles).
   void DrawAtlasQuads(std::span<const QuadVertex> quads);
   void DrawText(const TextBlock& block);
+  // Screen quads drawn from now on show only inside `clip` (pixels); null: everywhere.
+  void SetScreenClip(const Rect* clip);
   void EndFrame();
 
   // Waits until the GPU has done everything asked so far (benchmarks).
@@ -80,6 +83,8 @@ class GlRenderer {
   std::uint32_t TextureName(const Texture* texture);
   void ApplyBlend(BlendMode blend);
   void Flush();
+  bool SameClip(QuadSpace space) const;
+  void TakeClip(QuadSpace space);
   void UploadFont();
   void EvictUnused();
   void CountDraw(int triangles);
@@ -105,6 +110,10 @@ class GlRenderer {
   QuadSpace pendingSpace_ = QuadSpace::Screen;
   std::uint32_t pendingTexture_ = 0;
   BlendMode pendingBlend_ = BlendMode::Transparent;
+  bool pendingClipped_ = false;
+  Rect pendingClip_;
+  bool clipped_ = false;  // what SetScreenClip asked for
+  Rect clip_;
 
   Vector2Int size_{0, 0};
   Matrix4x4 view_{1.0f};

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollView.hpp"
 #include "tests/engine/backend/sdl/OffscreenBackend.hpp"
 #include "tests/support/TestWorld.hpp"
 
@@ -108,6 +109,22 @@ TEST_F(CanvasDrawerTest, UntexturedImagesAndLabelsShareOneDrawCall) {
   }
   Frame(*backend);
   EXPECT_EQ(backend->LastFrameStats().drawCalls, 1);
+}
+
+TEST_F(CanvasDrawerTest, ScrollViewContentShowsOnlyInsideTheViewport) {
+  DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(backend, kSize);
+  auto* view = t.world.CreateObject("scroll", &canvas->GetTransform());
+  auto* rt = view->AddComponent<engine::RectTransform>();
+  rt->SetAnchors({0, 0}, {0.5f, 1});  // the left half is the viewport
+  rt->SetSizeDelta({0, 0});
+  view->AddComponent<engine::ScrollView>();
+  FullScreenImage(view)->GetRectTransform()->SetSizeDelta({100, 0});  // twice the viewport
+  const Image* outside = FullScreenImage();  // a sibling of the scroll view: not clipped
+  outside->GetRectTransform()->SetAnchors({0.5f, 0}, {1, 0.2f});
+  const engine::RgbaImage frame = Frame(*backend);
+  EXPECT_EQ(Red(frame, 25, 50), 255);
+  EXPECT_EQ(Red(frame, 75, 50), 0);  // content past the viewport is cut
+  EXPECT_EQ(Red(frame, 75, 10), 255);
 }
 
 TEST_F(CanvasDrawerTest, LabelDrawsInsideItsRect) {
