@@ -30,6 +30,7 @@ void WorldDrawer::DrawScene(World& world, GlRenderer& renderer, Vector2Int surfa
     view.view = camera.ViewMatrix();
     view.projection = camera.ProjectionMatrix();
     view.cullingMask = camera.CullingMask();
+    view.frustumCull = true;  // a real camera: skip what it cannot see
     if (i > 0) renderer.ClearDepth();
     DrawView(world, renderer, view);
   }
