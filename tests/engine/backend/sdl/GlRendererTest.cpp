@@ -77,9 +77,10 @@ TEST_F(GlRendererTest, DrawCallsDoNotGrowWithInstancesOfOneMeshAndMaterial) {
     }
     for (int i = 0; i < counts[run]; ++i) {
       // Every cube its own colour: per-renderer overrides must not split the batch.
-      AddCube({static_cast<float>(i % 40) * 0.2f - 4.0f, static_cast<float>(i / 40) * 0.2f - 2.5f,
+      // All in view, so frustum culling keeps every one.
+      AddCube({static_cast<float>(i % 40) * 0.12f - 2.4f, static_cast<float>(i / 40) * 0.12f - 1.5f,
                0.0f},
-              Color(static_cast<float>(i % 7) / 7.0f, 0.5f, 1.0f), 0.15f);
+              Color(static_cast<float>(i % 7) / 7.0f, 0.5f, 1.0f), 0.1f);
     }
     Frame(*backend);
     stats[run] = backend->LastFrameStats();
