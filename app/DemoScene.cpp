@@ -108,9 +108,9 @@ ParticleSystem* AddBurst(World& world, const char* name, const Vector3& position
   ParticleMainModule& m = ps->Main();
   m.duration = kDemoBurstPeriod;
   m.loop = true;
-  m.startLifetime = {0.6f, 1.2f};
+  m.startLifetime = {0.9f, 1.6f};
   m.startSpeed = {2.0f, 4.0f};
-  m.startSize = {0.08f, 0.2f};
+  m.startSize = {0.1f, 0.24f};
   m.startColor = color;
   m.gravityModifier = 0.6f;
   m.simulationSpace = ParticleSimulationSpace::World;
@@ -224,7 +224,10 @@ void BuildDemoScene(World& world) {
   sprite->SetSize({0.7f, 0.7f});
 
   // Bursts: sparks as billboards, streaks stretched along their flight.
-  AddBurst(world, "Sparks", {0.0f, 1.0f, 0.0f}, 48, Color(1.0f, 0.75f, 0.3f));
+  // Sparks also trickle between bursts, so any frame has some in the air.
+  AddBurst(world, "Sparks", {0.0f, 1.0f, 0.0f}, 48, Color(1.0f, 0.75f, 0.3f))
+      ->Emission()
+      .rateOverTime = 14.0f;
   ParticleSystem* streaks =
       AddBurst(world, "Streaks", {0.0f, 1.0f, 0.0f}, 20, Color(0.5f, 0.85f, 1.0f));
   streaks->SetRenderMode(ParticleRenderMode::StretchedBillboard);
@@ -232,6 +235,7 @@ void BuildDemoScene(World& world) {
   streaks->SetSpeedScale(0.12f);
   streaks->Main().startSize = {0.05f, 0.08f};
   streaks->Main().startSpeed = {4.0f, 6.0f};
+  streaks->Main().startLifetime = {0.5f, 0.9f};
 
   // A two-note chime with every burst.
   auto* speaker = driver->GetSceneObject().AddComponent<AudioSource>();
