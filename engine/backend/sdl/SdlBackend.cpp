@@ -2,6 +2,13 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__) && defined(__linux__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+#endif
+
 #include "engine/backend/PointerMapping.hpp"
 #include "engine/backend/RgbaImage.hpp"
 #include "engine/backend/sdl/Gl.hpp"
@@ -30,6 +37,27 @@ SDL_Window* OpenWindow(const SdlBackendOptions& o) {
                           o.windowSize.x, o.windowSize.y, flags);
 }
 
+// Sanitizer builds only. The GL driver leaves a little memory behind by design
+// and SDL unloads it at shutdown, after which the leak checker can no longer
+// name the module and the driver suppressions cannot match. Pinning the
+// driver's modules keeps their names on those reports.
+void KeepGlDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__) && defined(__linux__)
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        const char* name = info->dlpi_name;
+        if (name != nullptr &&
+            (std::strstr(name, "/dri/") != nullptr || std::strstr(name, "libEGL") != nullptr ||
+             std::strstr(name, "libGLX") != nullptr ||
+             std::strstr(name, "libgallium") != nullptr)) {
+          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
@@ -53,6 +81,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     return fail(std::string("no OpenGL ES 3.0 context: ") + SDL_GetError());
   }
   SDL_GL_MakeCurrent(b->window_, static_cast<SDL_GLContext>(b->context_));
+  KeepGlDriverLoaded();
   std::string why;
   if (!b->renderer_.Init(options.samples, &why)) return fail(why);
   b->RefreshSizes();
