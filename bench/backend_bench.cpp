@@ -67,7 +67,7 @@ void BM_InstancedCubes720x1280(benchmark::State& state) {
   if (!backend) return;
   engine::World world;
   auto* eye = world.CreateObject("camera");
-  eye->GetTransform().SetPosition({0.0f, 30.0f, -30.0f});
+  eye->GetTransform().SetPosition({0.0f, 42.0f, -42.0f});  // every cube in view
   eye->GetTransform().LookAt(engine::Vector3(0.0f));
   eye->AddComponent<engine::Camera>();
   world.CreateObject("sun")->AddComponent<engine::Light>();
