@@ -1,3 +1,5 @@
+// Needs the SDL backend; builds without it leave this file empty.
+#if DEEPVEIN_HAS_SDL
 #include <gtest/gtest.h>
 
 #include "engine/backend/RgbaImage.hpp"
@@ -147,3 +149,5 @@ TEST_F(CanvasDrawerTest, LabelDrawsInsideItsRect) {
 }
 
 }  // namespace
+
+#endif  // DEEPVEIN_HAS_SDL

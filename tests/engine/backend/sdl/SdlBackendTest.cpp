@@ -1,3 +1,5 @@
+// Needs the SDL backend; builds without it leave this file empty.
+#if DEEPVEIN_HAS_SDL
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -166,3 +168,5 @@ TEST(SdlBackendTest, AudioFallsBackToSilenceWithoutADevice) {
 }
 
 }  // namespace
+
+#endif  // DEEPVEIN_HAS_SDL
