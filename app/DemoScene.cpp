@@ -48,7 +48,7 @@ std::shared_ptr<Texture> CoinTexture() {
   return t;
 }
 
-struct CubeSpec {
+struct CubePlacement {
   Vector3 position;
   Color color;
 };
@@ -172,7 +172,7 @@ void BuildDemoScene(World& world) {
       Color(0.95f, 0.75f, 0.2f), Color(0.62f, 0.35f, 0.8f),  Color(0.9f, 0.5f, 0.2f),
       Color(0.4f, 0.8f, 0.85f),  Color(0.85f, 0.85f, 0.82f), Color(0.55f, 0.42f, 0.32f),
       Color(0.35f, 0.6f, 0.45f), Color(0.8f, 0.4f, 0.55f),   Color(0.5f, 0.55f, 0.65f)};
-  std::vector<CubeSpec> cubes;
+  std::vector<CubePlacement> cubes;
   for (int row = 0; row < 4; ++row) {
     for (int col = 0; col < 3; ++col) {
       cubes.push_back(

@@ -86,8 +86,8 @@ void main() {
     float diffuse = max(dot(n, l), 0.0);
     // A little more ambient from above keeps the shaded sides readable.
     vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
-    float spec = diffuse > 0.0 ? pow(max(dot(n, normalize(l + v)), 0.0), 48.0) * 0.2 : 0.0;
-    color = albedo.rgb * (ambient + uLightColor * diffuse) + uLightColor * spec;
+    float specular = diffuse > 0.0 ? pow(max(dot(n, normalize(l + v)), 0.0), 48.0) * 0.2 : 0.0;
+    color = albedo.rgb * (ambient + uLightColor * diffuse) + uLightColor * specular;
     if (vParams.x > 0.0 && uGlowColor.a > 0.0) {
       // Glow towards the edges of each face (its uv square) and where the surface
       // turns away; a higher tightness keeps it thinner.
