@@ -53,7 +53,8 @@ engine::Task ZubButtonSimpleScale::Transition() {
     }
     timeLeft = std::max(timeLeft - GetWorld().GetTime().deltaTime, 0.0f);
     const float t = duraiton == 0.0f ? 1.0f : std::clamp(1.0f - timeLeft / duraiton, 0.0f, 1.0f);
-    Apply(startScale + (endScale - startScale) * t);
+    // The end exactly, not start + (end - start) rounded.
+    Apply(t == 1.0f ? endScale : startScale + (endScale - startScale) * t);
     if (timeLeft == 0.0f) {
       transition = false;
       co_return;

@@ -39,7 +39,8 @@ void ZubButtonSimpleTint::Apply(float t) {
   const std::size_t n = std::min(graphics.size(), startColors.size());
   for (std::size_t i = 0; i < n; ++i) {
     if (engine::Graphic* g = graphics[i].Get()) {
-      g->SetColor(engine::LerpUnclamped(startColors[i], endColor, t));
+      // The end exactly, not start + (end - start) rounded.
+      g->SetColor(t == 1.0f ? endColor : engine::LerpUnclamped(startColors[i], endColor, t));
     }
   }
 }

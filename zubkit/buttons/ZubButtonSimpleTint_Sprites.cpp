@@ -42,12 +42,13 @@ void ZubButtonSimpleTint_Sprites::Apply(float t) {
   const std::size_t g = graphics.size();
   for (std::size_t i = 0; i < g && i < startColors.size(); ++i) {
     if (engine::Graphic* graphic = graphics[i].Get()) {
-      graphic->SetColor(engine::LerpUnclamped(startColors[i], endColor, t));
+      // The end exactly, not start + (end - start) rounded.
+      graphic->SetColor(t == 1.0f ? endColor : engine::LerpUnclamped(startColors[i], endColor, t));
     }
   }
   for (std::size_t i = 0; i < spriteRenderers.size() && g + i < startColors.size(); ++i) {
     if (engine::SpriteRenderer* s = spriteRenderers[i].Get()) {
-      s->SetColor(engine::LerpUnclamped(startColors[g + i], endColor, t));
+      s->SetColor(t == 1.0f ? endColor : engine::LerpUnclamped(startColors[g + i], endColor, t));
     }
   }
 }
