@@ -22,9 +22,9 @@ enum class ButtonAnimationEvent : std::int32_t {
 
 // Every member in value order.
 inline constexpr std::array<ButtonAnimationEvent, 9> kButtonAnimationEvents{
-    ButtonAnimationEvent::First,  ButtonAnimationEvent::Idle,  ButtonAnimationEvent::Hover,
-    ButtonAnimationEvent::Down,   ButtonAnimationEvent::Cancel, ButtonAnimationEvent::Click,
-    ButtonAnimationEvent::Disable, ButtonAnimationEvent::ON,   ButtonAnimationEvent::OFF,
+    ButtonAnimationEvent::First,   ButtonAnimationEvent::Idle,   ButtonAnimationEvent::Hover,
+    ButtonAnimationEvent::Down,    ButtonAnimationEvent::Cancel, ButtonAnimationEvent::Click,
+    ButtonAnimationEvent::Disable, ButtonAnimationEvent::ON,     ButtonAnimationEvent::OFF,
 };
 
 constexpr std::int32_t ToBits(ButtonAnimationEvent ev) { return static_cast<std::int32_t>(ev); }

@@ -42,8 +42,8 @@ void ZubButtonClipAnimation::Reset() {
 void ZubButtonClipAnimation::ResetClipStates() {
   engine::ClipAnimator* player = ClipPlayer.Get();
   if (player == nullptr) return;
-  engine::Log::Info("ZubButtonClipAnimation on '", GetSceneObject().Name(), "': ",
-                    player->StateCount(), " clip states");
+  engine::Log::Info("ZubButtonClipAnimation on '", GetSceneObject().Name(),
+                    "': ", player->StateCount(), " clip states");
 
   // Member i (in value order) is wanted when bit i + 1 of the mask is set,
   // which is the member's own bit.
@@ -80,14 +80,14 @@ void ZubButtonClipAnimation::ResetClipStates() {
   const engine::ClipAnimator::State* def = player->DefaultState();
   const std::string defaultName = def != nullptr ? def->name : std::string();
   const bool hasDefault = def != nullptr;
-  player->SortStates([&](const engine::ClipAnimator::State& a,
-                         const engine::ClipAnimator::State& b) {
-    const bool aDefault = hasDefault && a.name == defaultName;
-    const bool bDefault = hasDefault && b.name == defaultName;
-    if (aDefault != bDefault) return aDefault;
-    if (aDefault) return false;
-    return ValueOf(a.name) < ValueOf(b.name);
-  });
+  player->SortStates(
+      [&](const engine::ClipAnimator::State& a, const engine::ClipAnimator::State& b) {
+        const bool aDefault = hasDefault && a.name == defaultName;
+        const bool bDefault = hasDefault && b.name == defaultName;
+        if (aDefault != bDefault) return aDefault;
+        if (aDefault) return false;
+        return ValueOf(a.name) < ValueOf(b.name);
+      });
 }
 
 }  // namespace Zubkit

@@ -42,9 +42,9 @@ void ZubButtonSimpleScale::Apply(float scale) {
 
 engine::Task ZubButtonSimpleScale::Transition() {
   // The routine is bound to this handler; it also ends with the button driving it.
-  const engine::CancellationToken token = Provider
-                                              ? engine::CancellationToken::OnDestroy(*Provider.Get())
-                                              : engine::CancellationToken::None();
+  const engine::CancellationToken token =
+      Provider ? engine::CancellationToken::OnDestroy(*Provider.Get())
+               : engine::CancellationToken::None();
   for (;;) {
     if (co_await engine::Async::NextFrame(token).SuppressCancellationThrow()) {
       // Cleared so that a later state change can start a fresh routine.

@@ -47,9 +47,9 @@ void ZubButtonSimpleTint::Apply(float t) {
 
 engine::Task ZubButtonSimpleTint::Transition() {
   // Bound to this handler; it also ends with the button driving it.
-  const engine::CancellationToken token = Provider
-                                              ? engine::CancellationToken::OnDestroy(*Provider.Get())
-                                              : engine::CancellationToken::None();
+  const engine::CancellationToken token =
+      Provider ? engine::CancellationToken::OnDestroy(*Provider.Get())
+               : engine::CancellationToken::None();
   for (;;) {
     if (co_await engine::Async::NextFrame(token).SuppressCancellationThrow()) {
       transition = false;

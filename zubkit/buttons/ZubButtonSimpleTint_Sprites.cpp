@@ -21,7 +21,8 @@ void ZubButtonSimpleTint_Sprites::OnEventSend(ButtonAnimationEvent ev) {
     if (const engine::Graphic* graphic = graphics[i].Get()) startColors[i] = graphic->GetColor();
   }
   for (std::size_t i = 0; i < spriteRenderers.size(); ++i) {
-    if (const engine::SpriteRenderer* s = spriteRenderers[i].Get()) startColors[g + i] = s->GetColor();
+    if (const engine::SpriteRenderer* s = spriteRenderers[i].Get())
+      startColors[g + i] = s->GetColor();
   }
   endColor = so->GetColor(ev);
   duraiton = timeLeft = static_cast<float>(so->GetMiliDuration(ev)) * 0.001f;
@@ -55,9 +56,9 @@ void ZubButtonSimpleTint_Sprites::Apply(float t) {
 
 engine::Task ZubButtonSimpleTint_Sprites::Transition() {
   // Bound to this handler; it also ends with the button driving it.
-  const engine::CancellationToken token = Provider
-                                              ? engine::CancellationToken::OnDestroy(*Provider.Get())
-                                              : engine::CancellationToken::None();
+  const engine::CancellationToken token =
+      Provider ? engine::CancellationToken::OnDestroy(*Provider.Get())
+               : engine::CancellationToken::None();
   for (;;) {
     if (co_await engine::Async::NextFrame(token).SuppressCancellationThrow()) {
       transition = false;

@@ -184,7 +184,8 @@ void AddClipLook(GalleryButton& b) {
 
   auto* clips = b.root->AddComponent<ZubButtonClipAnimation>();
   clips->ClipPlayer = player;
-  clips->ButtonAnimationEvents = Ev::First | Ev::Idle | Ev::Hover | Ev::Down | Ev::Cancel | Ev::Click;
+  clips->ButtonAnimationEvents =
+      Ev::First | Ev::Idle | Ev::Hover | Ev::Down | Ev::Cancel | Ev::Click;
 }
 
 // --- Sections --------------------------------------------------------------------------
@@ -204,8 +205,8 @@ void BuildLooks(engine::World& w, Transform& canvas, const Looks& looks) {
   AddTintLook(tint, looks.tint);
   AddCaptionRelay(tint, Ev::Click, ZubButtonEvents::EnWaitMode::NoWait, status, "Tint: clicked");
 
-  GalleryButton clip = AddButton(w, canvas, "ClipButton", {330, 710}, {290, 140}, "Clip",
-                                 kClipFace);
+  GalleryButton clip =
+      AddButton(w, canvas, "ClipButton", {330, 710}, {290, 140}, "Clip", kClipFace);
   AddClipLook(clip);
   AddCaptionRelay(clip, Ev::Click, ZubButtonEvents::EnWaitMode::NoWait, status, "Clip: clicked");
 
@@ -242,9 +243,9 @@ void BuildRadio(engine::World& w, Transform& canvas, const Looks& looks) {
 
   const char* names[] = {"Easy", "Normal", "Hard"};
   for (int i = 0; i < 3; ++i) {
-    GalleryButton b = AddButton(w, groupObject->GetTransform(), std::string("Radio") + names[i],
-                                {-330.0f + 330.0f * static_cast<float>(i), 0}, {290, 120},
-                                names[i], kPanel, 38);
+    GalleryButton b =
+        AddButton(w, groupObject->GetTransform(), std::string("Radio") + names[i],
+                  {-330.0f + 330.0f * static_cast<float>(i), 0}, {290, 120}, names[i], kPanel, 38);
     AddTintLook(b, looks.tint);
     AddScaleLook(b, looks.scale);
     // The selection bar under the caption, and a dimmer caption while unselected.
@@ -296,9 +297,9 @@ void BuildStagger(engine::World& w, Transform& canvas, const Looks& looks) {
   group->eachDelayEnter = 100;
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i + 1);
-    GalleryButton b = AddButton(w, groupObject->GetTransform(), "Stagger" + n,
-                                {-360.0f + 240.0f * static_cast<float>(i), 0}, {210, 120}, n,
-                                kPanel, 48);
+    GalleryButton b =
+        AddButton(w, groupObject->GetTransform(), "Stagger" + n,
+                  {-360.0f + 240.0f * static_cast<float>(i), 0}, {210, 120}, n, kPanel, 48);
     AddScaleLook(b, looks.popIn);
     AddTintLook(b, looks.tint);
   }
@@ -307,9 +308,8 @@ void BuildStagger(engine::World& w, Transform& canvas, const Looks& looks) {
       AddButton(w, canvas, "ReplayButton", {0, -300}, {300, 70}, "Replay", kPanel, 32);
   AddTintLook(replay, looks.tint);
   AddScaleLook(replay, looks.scale);
-  replay.button->onClick.AddListener(replay.button, [&w] {
-    w.GetScenes().LoadScene(ZubkitGalleryScene::kName);
-  });
+  replay.button->onClick.AddListener(replay.button,
+                                     [&w] { w.GetScenes().LoadScene(ZubkitGalleryScene::kName); });
 }
 
 void BuildScroll(engine::World& w, Transform& canvas, const Looks& looks) {
@@ -334,10 +334,9 @@ void BuildScroll(engine::World& w, Transform& canvas, const Looks& looks) {
   const float top = (kPitch * kItems + 20.0f) * 0.5f;
   for (int i = 0; i < kItems; ++i) {
     const std::string n = std::to_string(i + 1);
-    GalleryButton b =
-        AddButton(w, content->GetTransform(), "Item" + n,
-                  {0, top - 10.0f - kPitch * (static_cast<float>(i) + 0.5f)}, {840, 100},
-                  "Item " + n, kPanel, 36);
+    GalleryButton b = AddButton(w, content->GetTransform(), "Item" + n,
+                                {0, top - 10.0f - kPitch * (static_cast<float>(i) + 0.5f)},
+                                {840, 100}, "Item " + n, kPanel, 36);
     b.button->AddScrollView();
     AddScaleLook(b, looks.scale);
     AddTintLook(b, looks.item);

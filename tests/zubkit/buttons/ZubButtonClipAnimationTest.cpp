@@ -1,5 +1,3 @@
-#include "zubkit/buttons/ZubButtonClipAnimation.hpp"
-
 #include <gmock/gmock.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/anim/StateBehaviour.hpp"
 #include "tests/zubkit/buttons/ZubButtonTestScene.hpp"
+#include "zubkit/buttons/ZubButtonClipAnimation.hpp"
 
 namespace {
 
@@ -160,8 +159,7 @@ TEST_P(ZubButtonClipStatesTest, RemovesAddsAndSortsTheStateList) {
     EXPECT_EQ(state.clip != nullptr, wasThere) << state.name;
   }
   EXPECT_EQ(names, c.after);
-  EXPECT_EQ(s.t.CountLogs(engine::LogLevel::Info,
-                          std::to_string(c.before.size()) + " clip states"),
+  EXPECT_EQ(s.t.CountLogs(engine::LogLevel::Info, std::to_string(c.before.size()) + " clip states"),
             1);
 }
 
@@ -169,13 +167,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ZubButtonClipStatesTest,
     ::testing::Values(
         // The documented example: a default state and Hover, mask Idle | Click.
-        RebuildCase{"DefaultAndHover", {"Default", "Hover"}, "Default", Ev::Idle | Ev::Click,
+        RebuildCase{"DefaultAndHover",
+                    {"Default", "Hover"},
+                    "Default",
+                    Ev::Idle | Ev::Click,
                     {"Default", "Idle", "Click"}},
         // The default is the first state when none is named, and it stays first.
-        RebuildCase{"UnnamedDefault", {"Hover", "Click", "OFF", "Idle"}, "",
-                    Ev::Down | Ev::Click | Ev::Idle | Ev::First, {"Hover", "First", "Idle", "Down", "Click"}},
+        RebuildCase{"UnnamedDefault",
+                    {"Hover", "Click", "OFF", "Idle"},
+                    "",
+                    Ev::Down | Ev::Click | Ev::Idle | Ev::First,
+                    {"Hover", "First", "Idle", "Down", "Click"}},
         // Sorted by member value, wherever they were.
-        RebuildCase{"Unsorted", {"Base", "OFF", "Click", "ON", "First"}, "Base",
+        RebuildCase{"Unsorted",
+                    {"Base", "OFF", "Click", "ON", "First"},
+                    "Base",
                     Ev::OFF | Ev::ON | Ev::Click | Ev::First,
                     {"Base", "First", "Click", "ON", "OFF"}},
         // An empty mask takes every state away, the default's too.

@@ -1,11 +1,10 @@
-#include "zubkit/buttons/ZubButtonEvents.hpp"
-
 #include <gmock/gmock.h>
 
 #include <memory>
 #include <stdexcept>
 
 #include "tests/zubkit/buttons/ZubButtonTestScene.hpp"
+#include "zubkit/buttons/ZubButtonEvents.hpp"
 #include "zubkit/buttons/ZubButtonSimpleScale.hpp"
 #include "zubkit/buttons/ZubButtonToggle.hpp"
 

@@ -1,11 +1,10 @@
-#include "zubkit/buttons/ZubButtonGroup.hpp"
-
 #include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/zubkit/buttons/ZubButtonTestScene.hpp"
+#include "zubkit/buttons/ZubButtonGroup.hpp"
 
 namespace {
 
@@ -18,8 +17,7 @@ using Zubkit::ZubButtonGroup;
 // Logs "<name>@<ms>" for each enter animation of its button.
 class EnterTimes : public engine::Component, public Zubkit::IZubButtonEventHandler {
  public:
-  EnterTimes(std::vector<std::string>& log, std::string name)
-      : log_(log), name_(std::move(name)) {}
+  EnterTimes(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
   void SetProvider(ZubButton*) override {}
   void OnStartEnterAnim(Ev ev) override {
     const int ms = static_cast<int>(GetWorld().GetTime().time * 1000.0 + 0.5);

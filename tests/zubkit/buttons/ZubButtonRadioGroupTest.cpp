@@ -1,11 +1,10 @@
-#include "zubkit/buttons/ZubButtonRadioGroup.hpp"
-
 #include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/zubkit/buttons/ZubButtonTestScene.hpp"
+#include "zubkit/buttons/ZubButtonRadioGroup.hpp"
 
 namespace {
 
@@ -58,7 +57,9 @@ class ZubButtonRadioGroupTest : public ::testing::Test {
   std::string Marks() {
     std::string out;
     for (const auto& [on, off] : markers) {
-      out += on->ActiveSelf() && !off->ActiveSelf() ? '1' : (!on->ActiveSelf() && off->ActiveSelf() ? '0' : '?');
+      out += on->ActiveSelf() && !off->ActiveSelf()
+                 ? '1'
+                 : (!on->ActiveSelf() && off->ActiveSelf() ? '0' : '?');
     }
     return out;
   }
@@ -111,8 +112,8 @@ TEST_F(ZubButtonRadioGroupTest, ClickingAnotherRadioMovesTheSelection) {
   EXPECT_EQ(radioGroup->selectingButton.Get(), radios[2]);
   EXPECT_EQ(Marks(), "001");
   // The click look first, then the switch: old one off, new one on.
-  EXPECT_THAT(log, ElementsAre("2.send:Hover", "2.send:Down", "2.send:Click", "0.onoff:OFF",
-                               "2.onoff:ON"));
+  EXPECT_THAT(
+      log, ElementsAre("2.send:Hover", "2.send:Down", "2.send:Click", "0.onoff:OFF", "2.onoff:ON"));
 }
 
 TEST_F(ZubButtonRadioGroupTest, ClickingTheSelectedRadioSendsOffThenOnToIt) {

@@ -1,10 +1,9 @@
-#include "zubkit/buttons/ZubButtonSimpleScale.hpp"
-
 #include <gmock/gmock.h>
 
 #include <memory>
 
 #include "tests/zubkit/buttons/ZubButtonTestScene.hpp"
+#include "zubkit/buttons/ZubButtonSimpleScale.hpp"
 
 namespace {
 
@@ -24,8 +23,8 @@ ZubSoButtonScale Look(int duration) {
   so.Cancel_scale = 0.8f;
   so.Click_scale = 1.5f;
   so.Disable_scale = 0.7f;
-  so.Idle_duration = so.Hover_duration = so.Down_duration = so.Cancel_duration =
-      so.Click_duration = so.Disable_duration = duration;
+  so.Idle_duration = so.Hover_duration = so.Down_duration = so.Cancel_duration = so.Click_duration =
+      so.Disable_duration = duration;
   return so;
 }
 
@@ -114,7 +113,7 @@ TEST_F(ZubButtonSimpleScaleTest, AnEventMidTransitionRetargetsTheRunningRoutine)
   ASSERT_LT(midway, 1.0f);
   ASSERT_EQ(s.Routines(), 1u);
 
-  s.Up(ButtonScene::kCentre);  // Click: grow toward 1.5 from where the shrink got to
+  s.Up(ButtonScene::kCentre);   // Click: grow toward 1.5 from where the shrink got to
   EXPECT_EQ(s.Routines(), 1u);  // the same routine carries on
   EXPECT_FLOAT_EQ(scale->startScale, midway);
   EXPECT_FLOAT_EQ(scale->endScale, 1.5f);

@@ -1,5 +1,3 @@
-#include "zubkit/buttons/ZubButtonSimpleTint.hpp"
-
 #include <gmock/gmock.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/zubkit/buttons/ZubButtonTestScene.hpp"
+#include "zubkit/buttons/ZubButtonSimpleTint.hpp"
 #include "zubkit/buttons/ZubButtonSimpleTint_Sprites.hpp"
 
 namespace {
@@ -31,8 +30,8 @@ ZubSoButtonTint Look(int duration) {
   so.Hover_color = kHover;
   so.Down_color = kDown;
   so.Click_color = kClick;
-  so.Idle_duration = so.Hover_duration = so.Down_duration = so.Cancel_duration =
-      so.Click_duration = so.Disable_duration = duration;
+  so.Idle_duration = so.Hover_duration = so.Down_duration = so.Cancel_duration = so.Click_duration =
+      so.Disable_duration = duration;
   return so;
 }
 
@@ -54,7 +53,8 @@ class ZubButtonSimpleTintTest : public ::testing::Test {
       icon = child->AddComponent<engine::Image>();
       tint = b.AddSimpleTint();
       tint->so = std::make_shared<const ZubSoButtonTint>(look);
-      tint->graphics = {engine::Handle<engine::Graphic>(face), engine::Handle<engine::Graphic>(icon)};
+      tint->graphics = {engine::Handle<engine::Graphic>(face),
+                        engine::Handle<engine::Graphic>(icon)};
     });
   }
   void Settle() {

@@ -1,8 +1,7 @@
-#include "zubkit/buttons/ZubButton.hpp"
-
 #include <gmock/gmock.h>
 
 #include "tests/zubkit/buttons/ZubButtonTestScene.hpp"
+#include "zubkit/buttons/ZubButton.hpp"
 #include "zubkit/buttons/ZubButtonEvents.hpp"
 #include "zubkit/buttons/ZubButtonRadio.hpp"
 #include "zubkit/buttons/ZubButtonSimpleScale.hpp"
@@ -50,9 +49,9 @@ struct Row {
   bool enabled;
   Ev from;
   Keep keep;
-  Ev to;          // equal to `from` when nothing changes
-  bool sends;     // one broadcast of `to`
-  bool clicks;    // onClick runs
+  Ev to;        // equal to `from` when nothing changes
+  bool sends;   // one broadcast of `to`
+  bool clicks;  // onClick runs
 };
 
 constexpr Keep L0 = Keep::Lv0_マウスExitで解除;
@@ -164,14 +163,14 @@ TEST_P(ZubButtonTransitionTest, CallbackInStateGivesTheTableRow) {
   EXPECT_EQ(clicks, row.clicks ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ZubButtonTransitionTest, ::testing::ValuesIn(kTable),
-    [](const ::testing::TestParamInfo<Row>& info) {
-      const Row& r = info.param;
-      return std::string(Name(r.callback)) + (r.enabled ? "" : "Disabled") + "From" +
-             Zubkit::ToString(r.from) + "Lv" + std::to_string(static_cast<int>(r.keep)) + "_" +
-             std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Table, ZubButtonTransitionTest, ::testing::ValuesIn(kTable),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                           const Row& r = info.param;
+                           return std::string(Name(r.callback)) + (r.enabled ? "" : "Disabled") +
+                                  "From" + Zubkit::ToString(r.from) + "Lv" +
+                                  std::to_string(static_cast<int>(r.keep)) + "_" +
+                                  std::to_string(info.index);
+                         });
 
 // --- Click keep, through the event system ----------------------------------------------
 
@@ -200,20 +199,26 @@ TEST_P(ZubButtonClickKeepTest, ClickLookLastsAsLongAsTheLevelSays) {
   EXPECT_THAT(s.log, ::testing::ElementsAreArray(c.log));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, ZubButtonClickKeepTest,
-    ::testing::Values(
-        KeepCase{L0, Ev::Idle, Ev::Hover,
-                 {"enter:Idle", "send:Hover", "send:Down", "send:Click", "send:Idle", "send:Hover",
-                  "send:Down"}},
-        KeepCase{L1, Ev::Click, Ev::Hover,
-                 {"enter:Idle", "send:Hover", "send:Down", "send:Click", "send:Hover",
-                  "send:Down"}},
-        KeepCase{L2, Ev::Click, Ev::Click,
-                 {"enter:Idle", "send:Hover", "send:Down", "send:Click", "send:Down"}}),
-    [](const ::testing::TestParamInfo<KeepCase>& info) {
-      return "Lv" + std::to_string(static_cast<int>(info.param.keep));
-    });
+INSTANTIATE_TEST_SUITE_P(Levels, ZubButtonClickKeepTest,
+                         ::testing::Values(KeepCase{L0,
+                                                    Ev::Idle,
+                                                    Ev::Hover,
+                                                    {"enter:Idle", "send:Hover", "send:Down",
+                                                     "send:Click", "send:Idle", "send:Hover",
+                                                     "send:Down"}},
+                                           KeepCase{L1,
+                                                    Ev::Click,
+                                                    Ev::Hover,
+                                                    {"enter:Idle", "send:Hover", "send:Down",
+                                                     "send:Click", "send:Hover", "send:Down"}},
+                                           KeepCase{L2,
+                                                    Ev::Click,
+                                                    Ev::Click,
+                                                    {"enter:Idle", "send:Hover", "send:Down",
+                                                     "send:Click", "send:Down"}}),
+                         [](const ::testing::TestParamInfo<KeepCase>& info) {
+                           return "Lv" + std::to_string(static_cast<int>(info.param.keep));
+                         });
 
 // --- Presses that are not clicks -------------------------------------------------------
 
@@ -244,8 +249,8 @@ TEST(ZubButtonTest, APressThatBecomesADragOverTheButtonCancelsTheClick) {
   s.Up(ButtonScene::kCentre + engine::Vector2{40, 0});
   EXPECT_EQ(button->state, Ev::Idle);
   EXPECT_EQ(clicks, 0);
-  EXPECT_THAT(s.log, ElementsAre("enter:Idle", "send:Hover", "send:Down", "send:Cancel",
-                                 "send:Idle"));
+  EXPECT_THAT(s.log,
+              ElementsAre("enter:Idle", "send:Hover", "send:Down", "send:Cancel", "send:Idle"));
 }
 
 TEST(ZubButtonTest, AReleaseWithoutAPressOnTheButtonFiresNothing) {
@@ -323,7 +328,8 @@ TEST(ZubButtonTest, HandlersHearEveryEventInComponentOrderAndInitGathersThemOnce
     a = o.template AddComponent<RecordingHandler>(s.log, "a.");
     b = o.template AddComponent<RecordingHandler>(s.log, "b.");
     // Handlers below the button are not its own.
-    child = o.GetWorld().CreateObject("child", &o.GetTransform())
+    child = o.GetWorld()
+                .CreateObject("child", &o.GetTransform())
                 ->template AddComponent<RecordingHandler>(s.log, "child.");
   });
   button->Init();

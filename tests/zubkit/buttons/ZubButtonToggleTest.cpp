@@ -1,8 +1,7 @@
-#include "zubkit/buttons/ZubButtonToggle.hpp"
-
 #include <gmock/gmock.h>
 
 #include "tests/zubkit/buttons/ZubButtonTestScene.hpp"
+#include "zubkit/buttons/ZubButtonToggle.hpp"
 
 namespace {
 

@@ -1,14 +1,13 @@
-#include "zubkit/buttons/ZubButton_ScrollView.hpp"
-
 #include <gmock/gmock.h>
 
 #include "engine/ui/ScrollView.hpp"
 #include "tests/zubkit/buttons/ZubButtonTestScene.hpp"
+#include "zubkit/buttons/ZubButton_ScrollView.hpp"
 
 namespace {
 
-using ::testing::ElementsAre;
 using engine::Vector2;
+using ::testing::ElementsAre;
 using zub_test::ButtonScene;
 using zub_test::Ev;
 using zub_test::RecordingHandler;
@@ -31,12 +30,13 @@ class ZubButton_ScrollViewTest : public ::testing::Test {
     content->SetPivot({0.5f, 1});
     content->SetAnchoredPosition({0, 0});
     scroll->SetContent(content);
-    button = s.AddButton("item", {0, 300}, {300, 150},
-                         [&](engine::SceneObject& o, ZubButton& b) {
-                           o.AddComponent<RecordingHandler>(s.log);
-                           if (passDrags) pass = b.AddScrollView();
-                         },
-                         &c->GetTransform());
+    button = s.AddButton(
+        "item", {0, 300}, {300, 150},
+        [&](engine::SceneObject& o, ZubButton& b) {
+          o.AddComponent<RecordingHandler>(s.log);
+          if (passDrags) pass = b.AddScrollView();
+        },
+        &c->GetTransform());
     button->onClick.AddListener([this] { ++clicks; });
   }
   void Drag(Vector2 to) {
@@ -63,8 +63,8 @@ TEST_F(ZubButton_ScrollViewTest, ADragStartedOnTheButtonScrollsTheViewAndCancels
   EXPECT_FALSE(scroll->Dragging());
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(button->state, Ev::Idle);
-  EXPECT_THAT(s.log, ElementsAre("enter:Idle", "send:Hover", "send:Down", "send:Cancel",
-                                 "send:Idle"));
+  EXPECT_THAT(s.log,
+              ElementsAre("enter:Idle", "send:Hover", "send:Down", "send:Cancel", "send:Idle"));
 }
 
 TEST_F(ZubButton_ScrollViewTest, ATapStillClicksWithoutScrolling) {

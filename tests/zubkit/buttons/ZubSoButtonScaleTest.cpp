@@ -1,9 +1,8 @@
-#include "zubkit/buttons/ZubSoButtonScale.hpp"
-
 #include <gmock/gmock.h>
 
 #include "engine/assets/Assets.hpp"
 #include "tests/support/TestWorld.hpp"
+#include "zubkit/buttons/ZubSoButtonScale.hpp"
 #include "zubkit/buttons/ZubSoButtonTint.hpp"
 
 namespace {
@@ -28,10 +27,11 @@ struct Lookup {
 TEST(ZubSoButtonScaleTest, LookupsByStateAndForAnythingElse) {
   const auto so = engine::Assets::LoadText<ZubSoButtonScale>(kScaleJson);
   const Lookup table[] = {
-      {Ev::First, 0.1f, 0},     {Ev::Idle, 1.1f, 11},      {Ev::Hover, 1.2f, 12},
-      {Ev::Down, 1.3f, 13},     {Ev::Cancel, 1.4f, 14},    {Ev::Click, 1.5f, 15},
-      {Ev::Disable, 1.6f, 16},  {Ev::ON, 1.0f, 100},       {Ev::OFF, 1.0f, 100},
-      {Ev::Idle | Ev::Hover, 1.0f, 100},
+      {Ev::First, 0.1f, 0},    {Ev::Idle, 1.1f, 11},
+      {Ev::Hover, 1.2f, 12},   {Ev::Down, 1.3f, 13},
+      {Ev::Cancel, 1.4f, 14},  {Ev::Click, 1.5f, 15},
+      {Ev::Disable, 1.6f, 16}, {Ev::ON, 1.0f, 100},
+      {Ev::OFF, 1.0f, 100},    {Ev::Idle | Ev::Hover, 1.0f, 100},
   };
   for (const Lookup& l : table) {
     SCOPED_TRACE(Zubkit::ToString(l.ev));
