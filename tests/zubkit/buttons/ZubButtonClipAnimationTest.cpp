@@ -131,6 +131,7 @@ struct RebuildCase {
   Ev mask;
   std::vector<std::string> after;
 };
+void PrintTo(const RebuildCase& c, std::ostream* os) { *os << c.name; }
 
 class ZubButtonClipStatesTest : public ::testing::TestWithParam<RebuildCase> {};
 
@@ -149,7 +150,11 @@ TEST_P(ZubButtonClipStatesTest, RemovesAddsAndSortsTheStateList) {
     clips->ButtonAnimationEvents = c.mask;
   });
   s.t.logs.clear();
+  // The length line is for authors: info level, which test runs may filter out.
+  const engine::LogLevel level = engine::Log::MinLevel();
+  engine::Log::SetMinLevel(engine::LogLevel::Info);
   clips->ResetClipStates();
+  engine::Log::SetMinLevel(level);
 
   std::vector<std::string> names;
   for (const auto& state : player->GetStates()) {

@@ -77,6 +77,7 @@ struct WriteHereCase {
   int delay;
   int framesAfter;
 };
+void PrintTo(const WriteHereCase& c, std::ostream* os) { *os << c.delay << " ms"; }
 
 class ZubButtonEventsWriteHereTest : public ZubButtonEventsTest,
                                      public ::testing::WithParamInterface<WriteHereCase> {};

@@ -53,6 +53,7 @@ struct Row {
   bool sends;   // one broadcast of `to`
   bool clicks;  // onClick runs
 };
+void PrintTo(const Row& r, std::ostream* os);
 
 constexpr Keep L0 = Keep::Lv0_マウスExitで解除;
 constexpr Keep L1 = Keep::Lv1_再Hoverで解除;
@@ -118,6 +119,11 @@ const Row kTable[] = {
 };
 // clang-format on
 
+void PrintTo(const Row& r, std::ostream* os) {
+  *os << Name(r.callback) << (r.enabled ? "" : " disabled") << " in " << Zubkit::ToString(r.from)
+      << " Lv" << static_cast<int>(r.keep);
+}
+
 class ZubButtonTransitionTest : public ::testing::TestWithParam<Row> {};
 
 TEST_P(ZubButtonTransitionTest, CallbackInStateGivesTheTableRow) {
@@ -180,6 +186,7 @@ struct KeepCase {
   Ev afterReenter;  // then it comes back
   std::vector<std::string> log;
 };
+void PrintTo(const KeepCase& c, std::ostream* os) { *os << "Lv" << static_cast<int>(c.keep); }
 
 class ZubButtonClickKeepTest : public ::testing::TestWithParam<KeepCase> {};
 
