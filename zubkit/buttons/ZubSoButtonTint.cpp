@@ -1,0 +1,67 @@
+#include "zubkit/buttons/ZubSoButtonTint.hpp"
+
+namespace Zubkit {
+
+engine::Color ZubSoButtonTint::GetColor(ButtonAnimationEvent ev) const {
+  switch (ev) {
+    case ButtonAnimationEvent::First:
+      return First_color;
+    case ButtonAnimationEvent::Idle:
+      return Idle_color;
+    case ButtonAnimationEvent::Hover:
+      return Hover_color;
+    case ButtonAnimationEvent::Down:
+      return Down_color;
+    case ButtonAnimationEvent::Cancel:
+      return Cancel_color;
+    case ButtonAnimationEvent::Click:
+      return Click_color;
+    case ButtonAnimationEvent::Disable:
+      return Disable_color;
+    default:
+      return engine::Color::Clear();
+  }
+}
+
+std::int32_t ZubSoButtonTint::GetMiliDuration(ButtonAnimationEvent ev) const {
+  switch (ev) {
+    case ButtonAnimationEvent::First:
+      return First_duration();
+    case ButtonAnimationEvent::Idle:
+      return Idle_duration;
+    case ButtonAnimationEvent::Hover:
+      return Hover_duration;
+    case ButtonAnimationEvent::Down:
+      return Down_duration;
+    case ButtonAnimationEvent::Cancel:
+      return Cancel_duration;
+    case ButtonAnimationEvent::Click:
+      return Click_duration;
+    case ButtonAnimationEvent::Disable:
+      return Disable_duration;
+    default:
+      return 100;
+  }
+}
+
+ZubSoButtonTint ZubSoButtonTint::Read(const engine::JsonReader& r) {
+  // Every field is required: a look with a forgotten state should stop start-up,
+  // not quietly fall back to white.
+  ZubSoButtonTint so;
+  so.First_color = r.Required<engine::Color>("First_color");
+  so.Idle_duration = r.Required<int>("Idle_duration");
+  so.Idle_color = r.Required<engine::Color>("Idle_color");
+  so.Hover_duration = r.Required<int>("Hover_duration");
+  so.Hover_color = r.Required<engine::Color>("Hover_color");
+  so.Down_duration = r.Required<int>("Down_duration");
+  so.Down_color = r.Required<engine::Color>("Down_color");
+  so.Cancel_duration = r.Required<int>("Cancel_duration");
+  so.Cancel_color = r.Required<engine::Color>("Cancel_color");
+  so.Click_duration = r.Required<int>("Click_duration");
+  so.Click_color = r.Required<engine::Color>("Click_color");
+  so.Disable_duration = r.Required<int>("Disable_duration");
+  so.Disable_color = r.Required<engine::Color>("Disable_color");
+  return so;
+}
+
+}  // namespace Zubkit
