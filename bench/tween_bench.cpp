@@ -1,0 +1,94 @@
+// BM_TweenUpdate/N: one frame of N playing float value tweens.
+// BM_TweenCreate: create, start and kill one tween in a warm pool.
+// BM_SequenceCreate: the same for a two-tween sequence with a callback.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/AllocCounter.hpp"
+#include "engine/core/World.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/tween/Tweens.hpp"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+engine::Tween FloatTween(float* value, float end) {
+  return engine::Tweens::To([value] { return *value; }, [value](float x) { *value = x; }, end,
+                            1.0f);
+}
+
+void ReportAllocs(benchmark::State& state, std::uint64_t before) {
+  state.counters["allocs"] = static_cast<double>(bench::AllocationCount() - before) /
+                             static_cast<double>(state.iterations());
+}
+
+void BM_TweenUpdate(benchmark::State& state) {
+  engine::World world;
+  const int n = static_cast<int>(state.range(0));
+  std::vector<float> values(static_cast<std::size_t>(n), 0.0f);
+  for (int i = 0; i < n; ++i) FloatTween(&values[static_cast<std::size_t>(i)], 1.0f).SetLoops(-1);
+  for (int i = 0; i < 3; ++i) world.Step(kDt);  // every tween has started
+
+  const std::uint64_t before = bench::AllocationCount();
+  for (auto _ : state) {
+    world.Step(kDt);
+    benchmark::DoNotOptimize(values.data());
+  }
+  ReportAllocs(state, before);
+  state.counters["ns_per_tween"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TweenUpdate)->Arg(1000)->Arg(10000)->Arg(100000);
+
+void BM_TweenCreate(benchmark::State& state) {
+  engine::World world;
+  engine::TweenManager& manager = world.Service<engine::TweenManager>();
+  float value = 0.0f;
+  int completions = 0;
+  auto once = [&] {
+    engine::Tween tween =
+        FloatTween(&value, 1.0f).SetEase(engine::Ease::OutBack).OnComplete([&completions] {
+          ++completions;
+        });
+    manager.Advance(engine::UpdateType::Normal, kDt, kDt);  // starts and moves it
+    tween.Kill();  // its slot returns to the pool at the next pass
+  };
+  for (int i = 0; i < 1000; ++i) once();
+
+  const std::uint64_t before = bench::AllocationCount();
+  for (auto _ : state) once();
+  ReportAllocs(state, before);
+  benchmark::DoNotOptimize(value);
+}
+BENCHMARK(BM_TweenCreate);
+
+void BM_SequenceCreate(benchmark::State& state) {
+  engine::World world;
+  engine::TweenManager& manager = world.Service<engine::TweenManager>();
+  float a = 0.0f;
+  float b = 0.0f;
+  int calls = 0;
+  auto once = [&] {
+    engine::Tween seq = engine::Tweens::Sequence()
+                            .Append(FloatTween(&a, 1.0f))
+                            .AppendInterval(0.1f)
+                            .AppendCallback([&calls] { ++calls; })
+                            .Join(FloatTween(&b, 2.0f));
+    manager.Advance(engine::UpdateType::Normal, kDt, kDt);
+    seq.Kill();
+  };
+  for (int i = 0; i < 1000; ++i) once();
+
+  const std::uint64_t before = bench::AllocationCount();
+  for (auto _ : state) once();
+  ReportAllocs(state, before);
+  benchmark::DoNotOptimize(a);
+}
+BENCHMARK(BM_SequenceCreate);
+
+}  // namespace
+
+BENCHMARK_MAIN();
