@@ -1,0 +1,29 @@
+#pragma once
+// One on-screen item counter: it holds the running total of its item, fed by
+// ev_ItemCountMod, and animates every change (the number counts, icon and
+// number pulse).
+#include "engine/core/Component.hpp"
+#include "engine/tween/Tween.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
+
+namespace game {
+
+class UI_ItemCount : public engine::Component {
+ public:
+  int itemIndex = 0;
+  engine::Handle<engine::Image> icon;
+  engine::Handle<engine::Label> tmp_count;
+  int currentCount = 0;
+  engine::Tween seq_scaleChange;  // icon pulse, built once and replayed
+  float scaleChangeRate = 1.25f;
+  float scaleChangeDuration = 0.15f;
+
+  void ItemCountMod(int _index, int _delta);
+  // Applies a change and animates it.
+  void AnimText(int _delta);
+
+  void Start() override;
+};
+
+}  // namespace game
