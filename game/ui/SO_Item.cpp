@@ -1,0 +1,20 @@
+#include "game/ui/SO_Item.hpp"
+
+#include "engine/assets/JsonReader.hpp"
+
+namespace game {
+
+const ItemData* SO_Item::GetItemData(int _itemIndex) const {
+  for (const ItemData& d : itemData) {
+    if (d.itemIndex == _itemIndex) return &d;
+  }
+  return nullptr;
+}
+
+SO_Item SO_Item::Read(const engine::JsonReader& r) {
+  SO_Item so;
+  so.itemData = r.Array<ItemData>("itemData", &ItemData::Read);
+  return so;
+}
+
+}  // namespace game
