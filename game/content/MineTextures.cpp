@@ -38,15 +38,6 @@ std::shared_ptr<engine::Texture> Draw(int width, int height, F&& shade) {
   return tex;
 }
 
-// "Over" compositing of a straight-alpha colour.
-Color Over(const Color& under, const Color& top, float coverage) {
-  const float a = top.a * coverage;
-  const float outA = a + under.a * (1.0f - a);
-  if (outA <= 0.0f) return Color::Clear();
-  const auto mix = [&](float t, float b) { return (t * a + b * under.a * (1.0f - a)) / outA; };
-  return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), outA};
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Texture> MineTextures::RockDetail() {
@@ -96,61 +87,6 @@ std::shared_ptr<engine::Texture> MineTextures::Chip() {
     return Color::White().WithAlpha(Coverage(d));
   });
   t->SetName("Chip");
-  return t;
-}
-
-std::shared_ptr<engine::Texture> MineTextures::CoinIcon() {
-  auto t = Draw(128, 128, [](float u, float v, float px) {
-    const float r = std::sqrt(u * u + v * v);
-    Color c = Color::Clear();
-    // Dark outline, golden rim, a raised face and a square hole like an old coin.
-    c = Over(c, Color(0.45f, 0.25f, 0.05f), Coverage((r - 0.96f) / px));
-    c = Over(c, Color(0.95f, 0.62f, 0.12f), Coverage((r - 0.88f) / px));
-    const float shine = Clamp01(1.0f - std::hypot(u + 0.3f, v - 0.35f) * 1.2f);
-    Color face = engine::Lerp(Color(1.0f, 0.8f, 0.22f), Color(1.0f, 0.97f, 0.7f), shine);
-    c = Over(c, face, Coverage((r - 0.72f) / px));
-    const float hole = std::max(std::abs(u), std::abs(v)) - 0.2f;
-    c = Over(c, Color(0.8f, 0.5f, 0.1f), Coverage((hole - 0.06f) / px));
-    c = Over(c, Color(0.45f, 0.25f, 0.05f), Coverage(hole / px));
-    return c;
-  });
-  t->SetName("IconCoin");
-  return t;
-}
-
-std::shared_ptr<engine::Texture> MineTextures::GemIcon(const Color& color) {
-  auto t = Draw(128, 128, [&](float u, float v, float px) {
-    // A brilliant seen from the side: a flat table on top, a crown and a pointed
-    // pavilion below. Distance to a convex polygon of 6 edges, approximated by the
-    // largest edge distance (exact enough for a one-pixel rim).
-    struct Edge {
-      float nx, ny, d;
-    };
-    const float s = 1.0f / std::sqrt(2.0f);
-    const Edge edges[] = {{0.0f, 1.0f, 0.62f},   {-s, s, 0.95f},          {s, s, 0.95f},
-                          {-0.8f, -0.6f, 0.58f}, {0.8f, -0.6f, 0.58f},   {-1.0f, 0.0f, 0.9f},
-                          {1.0f, 0.0f, 0.9f}};
-    float dist = -1e9f;
-    for (const Edge& e : edges) dist = std::max(dist, u * e.nx + v * e.ny - e.d);
-    Color c = Color::Clear();
-    const Color dark(color.r * 0.35f, color.g * 0.35f, color.b * 0.35f, 1.0f);
-    c = Over(c, dark, Coverage(dist / px));
-    // Facets: the crown band lighter, the pavilion split into a light and a dark half.
-    Color facet = color;
-    if (v > 0.28f) {
-      facet = engine::Lerp(color, Color::White(), 0.45f);
-    } else if (u < -0.02f * (1.0f - v)) {
-      facet = engine::Lerp(color, Color::White(), 0.15f);
-    } else {
-      facet = engine::Lerp(color, dark, 0.35f);
-    }
-    c = Over(c, facet.WithAlpha(1.0f), Coverage((dist + 0.08f) / px));
-    // A sparkle on the crown.
-    const float spark = Clamp01(1.0f - std::hypot((u + 0.28f) * 3.0f, (v - 0.4f) * 5.0f));
-    c = Over(c, Color::White(), spark * 0.9f * Coverage((dist + 0.08f) / px));
-    return c;
-  });
-  t->SetName("IconGem");
   return t;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The pictures of the mine, drawn in code: surface detail for the blocks and the
-// floor, the crack overlay, particle dots and the UI's icons and panels.
+// floor, the crack overlay, particle dots and the UI's panels (item icons are the catalogue's).
 #include <memory>
 
 #include "engine/math/Color.hpp"
@@ -21,9 +21,6 @@ class MineTextures {
   // A square chip for rock debris (hard edges, soft alpha rim).
   static std::shared_ptr<engine::Texture> Chip();
 
-  // Item icons, 128 x 128 with alpha: a gold coin, then cut gems.
-  static std::shared_ptr<engine::Texture> CoinIcon();
-  static std::shared_ptr<engine::Texture> GemIcon(const engine::Color& color);
   // A rounded panel (white, alpha shaped) tinted by the UI image's colour.
   static std::shared_ptr<engine::Texture> RoundedPanel(int width, int height, float radius);
 };
