@@ -1,0 +1,138 @@
+#include "game/field/BlockManager.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/core/World.hpp"
+#include "game/core/GameTrace.hpp"
+#include "game/core/GameWatcher.hpp"
+
+namespace game {
+
+int BlockManager::initialBlock() const { return GameWatcher::LiveGameParam().initialBlock; }
+
+int BlockManager::CreateCount() const {
+  const DebugGameParam& p = GameWatcher::LiveGameParam();
+  return engine::Random::Range(p.blockCreateCount_min, p.blockCreateCount_max);
+}
+
+float BlockManager::SetDuration() const {
+  const DebugGameParam& p = GameWatcher::LiveGameParam();
+  return engine::Random::Range(p.blockDuration_min, p.blockDuration_max);
+}
+
+void BlockManager::Awake() {
+  if (inst_) {
+    engine::Destroy(this);
+    return;
+  }
+  inst_ = this;
+}
+
+void BlockManager::OnUpdate() {
+  timter += engine::Time::DeltaTime();
+  if (timter >= duration) {
+    duration = SetDuration();
+    timter = 0.0f;
+    CreateBlock(CreateCount());
+  }
+}
+
+void BlockManager::CreateBlock(int _count) {
+  for (int i = 0; i < _count; ++i) {
+    BlockCont* block = Get_Block();
+    if (block == nullptr) continue;
+    engine::Transform& t = block->GetTransform();
+    t.SetLocalPosition(Get_BlockPosition());
+    t.SetLocalEulerAngles({0.0f, engine::Random::Range(0.0f, 360.0f), 0.0f});
+    t.SetLocalScale(engine::vec3::one * engine::Random::Range(0.85f, 1.15f));
+    block->Init();
+    GameTrace::Emit("spawn", {{"block", block->BlockId()},
+                              {"kind", static_cast<int>(block->BlockType())}});
+  }
+}
+
+BlockCont* BlockManager::FindFree(game::BlockType type) const {
+  for (const engine::Handle<BlockCont>& h : list_block) {
+    BlockCont* block = h.Get();
+    if (block != nullptr && block->blockType == type && !block->GetSceneObject().ActiveSelf()) {
+      return block;
+    }
+  }
+  return nullptr;
+}
+
+BlockCont* BlockManager::Create(const BlockData& data) {
+  if (!data.blockTemplate) {
+    engine::Log::Error("block kind '", data.blockName, "' has no template");
+    return nullptr;
+  }
+  engine::SceneObject* container = blockContainer.Get();
+  engine::SceneObject* made =
+      engine::Instantiate(data.blockTemplate, container ? &container->GetTransform() : nullptr);
+  BlockCont* block = made->GetComponent<BlockCont>();
+  if (block == nullptr) {
+    // Left in place it would pile up, one more on every draw of this kind.
+    engine::Log::Error("block template '", data.blockTemplate.name, "' has no BlockCont");
+    engine::Destroy(made);
+    return nullptr;
+  }
+  if (block->blockType != data.blockType) {
+    // Reuse matches on the block's own kind: a mismatch would never be reused.
+    engine::Log::Warning("block template '", data.blockTemplate.name, "' is set up as kind ",
+                         BlockTypeName(block->blockType), " but listed as ",
+                         BlockTypeName(data.blockType), "; taking the listed kind");
+    block->blockType = data.blockType;
+  }
+  block->InitialSet(data);
+  list_block.emplace_back(block);
+  return block;
+}
+
+BlockCont* BlockManager::Get_Block() {
+  const BlockData* data = so_blockData ? so_blockData->GetBlock_Random() : nullptr;
+  if (data == nullptr) {
+    engine::Log::Error("BlockManager: no block kind drawn (no block table, or rates below 100)");
+    return nullptr;
+  }
+  // A reused block keeps the hit points and loot it was made with.
+  if (BlockCont* free = FindFree(data->blockType)) return free;
+  return Create(*data);
+}
+
+engine::Vector3 BlockManager::Get_BlockPosition() const {
+  const engine::SceneObject* tile = fieldTile.Get();
+  const engine::Vector3 scale = tile ? tile->GetTransform().LocalScale() : engine::vec3::zero;
+  const float hx = 0.5f * scale.x * targetAreaRate;
+  const float hz = 0.5f * scale.z * targetAreaRate;
+  const float x = engine::Random::Range(-hx, hx);
+  const float z = engine::Random::Range(-hz, hz);
+  return {x, 0.0f, z};
+}
+
+BlockCont* BlockManager::GetRandomBlock() const {
+  for (const engine::Handle<BlockCont>& h : list_block) {
+    BlockCont* block = h.Get();
+    if (block != nullptr && block->HP > 0) return block;
+  }
+  return nullptr;
+}
+
+void BlockManager::CreateChest_CNT() {
+  const BlockData* data =
+      so_blockData ? so_blockData->GetBlockData(game::BlockType::TreasureChest) : nullptr;
+  if (data == nullptr) {
+    engine::Log::Error("BlockManager: the block table has no TreasureChest kind");
+    return;
+  }
+  BlockCont* chest = FindFree(game::BlockType::TreasureChest);
+  if (chest == nullptr) chest = Create(*data);
+  if (chest == nullptr) return;
+  chest->GetTransform().SetLocalPosition(engine::vec3::zero);
+  chest->InitialSet(*data);
+  chest->Init();
+  GameTrace::Emit("spawn", {{"block", chest->BlockId()},
+                            {"kind", static_cast<int>(chest->BlockType())}});
+}
+
+}  // namespace game

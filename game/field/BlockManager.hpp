@@ -1,0 +1,58 @@
+#pragma once
+// Owns the blocks of the field: spawns random kinds at random spots of the
+// field tile on a random timer, reuses burst blocks of the same kind, places a
+// treasure chest on request and names a living block as the laser target.
+//
+// Nothing here starts the spawning: the scene binds OnUpdate to the update
+// hub's ev_Update and may make a first fill with CreateBlock(initialBlock()).
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "game/field/BlockCont.hpp"
+#include "game/field/SO_BlockData.hpp"
+
+namespace game {
+
+class BlockManager : public engine::Component {
+ public:
+  static BlockManager* Inst() { return inst_.Get(); }
+
+  std::shared_ptr<const SO_BlockData> so_blockData;
+  engine::Handle<engine::SceneObject> blockContainer;  // parent of all blocks
+  engine::Handle<engine::SceneObject> fieldTile;  // its local scale gives the spawn extent
+  // Every block this manager created, in creation order. Only grows.
+  std::vector<engine::Handle<BlockCont>> list_block;
+  float targetAreaRate = 0.85f;  // share of the tile's extent used for spawning
+  float timter = 0.0f;           // seconds since the last spawn tick
+  float duration = 3.0f;         // current pause until the next spawn tick
+
+  // The live parameters, drawn anew on each read.
+  int initialBlock() const;
+  int CreateCount() const;
+  float SetDuration() const;
+
+  void Init() {}
+  // The spawn tick, for one pass of the update hub.
+  void OnUpdate();
+  // Spawns `_count` random blocks (nothing for fewer than one).
+  void CreateBlock(int _count);
+  // The oldest living block this manager created, or null.
+  BlockCont* GetRandomBlock() const;
+  // Places a chest at the container's centre, reusing a hidden one.
+  void CreateChest_CNT();
+
+  void Awake() override;
+
+ private:
+  BlockCont* Get_Block();
+  engine::Vector3 Get_BlockPosition() const;
+  // A hidden block of that kind, or null.
+  BlockCont* FindFree(game::BlockType type) const;
+  // A new block from the record's template, listed; null if it has no BlockCont.
+  BlockCont* Create(const BlockData& data);
+
+  static inline engine::Handle<BlockManager> inst_;
+};
+
+}  // namespace game
