@@ -68,7 +68,7 @@ std::shared_ptr<engine::Texture> MineTextures::Floor() {
       const float n = noise->GetPixel(x, y).r;
       const float f = fine->GetPixel(x, y).r;
       Color c = engine::Lerp(hollow, ridge, n);
-      c = engine::Lerp(c, pebble, Clamp01((f - 0.72f) * 6.0f));
+      c = engine::Lerp(c, pebble, Clamp01((f - 0.8f) * 3.0f) * 0.6f);
       t->SetPixel(x, y, c);
     }
   }

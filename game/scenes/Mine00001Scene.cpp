@@ -23,6 +23,13 @@
 #include "game/content/MineMeshes.hpp"
 #include "game/content/MineTemplates.hpp"
 #include "game/content/MineTextures.hpp"
+#include "game/adcapture/AutoplayFinger.hpp"
+#include "game/core/GameWatcher.hpp"
+#include "game/field/AttackAreaCont.hpp"
+#include "game/field/BlockManager.hpp"
+#include "game/field/FieldRayManager.hpp"
+#include "game/field/PoolManager.hpp"
+#include "game/scenes/MineSceneStart.hpp"
 #include "game/core/GameSetting.hpp"
 #include "game/core/UpdateManager.hpp"
 #include "game/sound/SoundManager.hpp"
@@ -111,6 +118,43 @@ FieldParts BuildField(World& world) {
 
   parts.blockContainer = world.CreateObject("BlockContainer", &field->GetTransform());
   return parts;
+}
+
+// The square under the finger. Its root sits a little above the floor point
+// the ray hands in (offset), so the strike sphere, centred there, reaches the
+// bodies of the blocks rather than their feet; the visible square is drawn just
+// above the floor below it.
+void BuildAttackArea(World& world) {
+  constexpr float kLift = 0.3f;
+  SceneObject* root = world.CreateObject("AttackArea");
+  SceneObject* square = world.CreateObject("Area", &root->GetTransform());
+  square->GetTransform().SetLocalPosition({0.0f, 0.02f - kLift, 0.0f});
+  auto* mesh = square->AddComponent<engine::MeshRenderer>(
+      MineMeshes::AreaSquare(), MineMaterials::Area(Color(0.45f, 0.95f, 1.0f, 0.55f)));
+  auto* area = root->AddComponent<AttackAreaCont>();
+  area->obj_main = square;
+  area->colmesh = mesh;
+  area->offset = {0.0f, kLift, 0.0f};
+}
+
+void BuildFieldManagers(World& world, const FieldParts& field) {
+  // Loaded after the templates it names are registered.
+  MineTemplates::RegisterBlocks();
+  SceneObject* o = world.CreateObject("FieldManagers");
+  o->AddComponent<FieldRayManager>();
+  auto* blocks = o->AddComponent<BlockManager>();
+  blocks->so_blockData = Load<SO_BlockData>("SO_BlockData");
+  blocks->blockContainer = field.blockContainer;
+  blocks->fieldTile = field.tile;
+  // Spawn in the inner 85 % of the tile so no block hangs over the rim.
+  blocks->targetAreaRate = 0.85f;
+
+  SceneObject* effects = world.CreateObject("Effects");
+  auto* pools = o->AddComponent<PoolManager>();
+  pools->pf_pickaxe = MineTemplates::PickaxeSwing();
+  pools->container_item = effects;
+  pools->container_laser = effects;
+  o->AddComponent<MineSceneStart>();
 }
 
 // --- UI -------------------------------------------------------------------------------
@@ -230,7 +274,7 @@ void BuildSound(World& world) {
 
 }  // namespace
 
-void Mine00001Scene::Build(World& world) {
+void Mine00001Scene::Build(World& world, const SceneOptions& options) {
   engine::Layers::SetName(kRayFieldLayer, "RayField");
 
   // The event system first: the field ray binds its pointer data to the event
@@ -239,18 +283,27 @@ void Mine00001Scene::Build(World& world) {
   BuildCamera(world);
   BuildLight(world);
 
+  // The watcher on its own object: it is kept across scene loads, with
+  // everything on its object.
+  auto* watcher = world.CreateObject("GameWatcher")->AddComponent<GameWatcher>();
+  watcher->so_debugGameParam = Load<SO_DebugGameParam>("SO_DebugGameParam");
+  watcher->DebugParamIndex = options.paramIndex;
+
   SceneObject* managers = world.CreateObject("GameManagers");
   managers->AddComponent<GameSetting>();
   managers->AddComponent<UpdateManager>();
   BuildSound(world);
 
-  FieldParts field = BuildField(world);
-  (void)field;
+  const FieldParts field = BuildField(world);
+  BuildAttackArea(world);
+  BuildFieldManagers(world, field);
 
   const auto items = Load<SO_Item>("SO_Item");
   SceneObject* canvas = BuildCanvas(world, "Canvas", 0);
   const CounterBar bar = BuildCounters(world, *canvas, *items, MineTemplates::PanelSprite());
   BuildFlyingIcons(world, bar, items);
+
+  if (options.autoplay) world.CreateObject("AutoplayFinger")->AddComponent<AutoplayFinger>();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/World.hpp"
+#include "game/scenes/SceneOptions.hpp"
 
 namespace game {
 
@@ -17,7 +18,7 @@ class Mine00001Scene {
   static constexpr float kFieldWidth = 5.6f;
   static constexpr float kFieldDepth = 7.6f;
 
-  static void Build(engine::World& world);
+  static void Build(engine::World& world, const SceneOptions& options = {});
 };
 
 }  // namespace game
