@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tests/game/field/FieldTestScene.hpp"
+
+using namespace engine;
+using namespace game;
+using field_test::FieldTestScene;
+using field_test::Kind;
+using field_test::OnlyKind;
+using field_test::TraceCapture;
+
+namespace {
+
+class BlockManagerTest : public ::testing::Test {
+ protected:
+  // Bursts `block` with a laser-style hit and waits until it is back in the pool.
+  void BurstAndPool(BlockCont* block) {
+    block->Damage(1000, false);
+    s.t.StepSeconds(1.5f);
+    ASSERT_FALSE(block->GetSceneObject().ActiveSelf());
+  }
+
+  FieldTestScene s;
+  std::shared_ptr<SO_BlockData> stone = OnlyKind(Kind("Stone", BlockType::Stone, 100, 3, 1, 3));
+  std::shared_ptr<SO_BlockData> gold = OnlyKind(Kind("Gold", BlockType::Gold, 100, 5, 1, 10));
+};
+
+TEST_F(BlockManagerTest, SpawnsStayInsideTheTileShareAndTurnOnlyAboutY) {
+  TraceCapture trace;
+  s.blocks->CreateBlock(300);
+  ASSERT_EQ(s.blocks->list_block.size(), 300u);
+  float widest = 0.0f;
+  for (const auto& h : s.blocks->list_block) {
+    const Transform& t = h->GetTransform();
+    EXPECT_LE(std::abs(t.LocalPosition().x), 4.25f);  // 10 x 0.5 x 0.85
+    EXPECT_LE(std::abs(t.LocalPosition().z), 4.25f);
+    EXPECT_EQ(t.LocalPosition().y, 0.0f);
+    widest = std::max({widest, std::abs(t.LocalPosition().x), std::abs(t.LocalPosition().z)});
+    const Vector3 up = t.LocalRotation() * vec3::up;
+    EXPECT_NEAR(up.y, 1.0f, 1e-4f);
+    EXPECT_EQ(h->GetTransform().Parent(), &s.container->GetTransform());
+    EXPECT_EQ(h->HP, h->HP_Max);
+  }
+  EXPECT_GT(widest, 4.0f);  // the whole share is used
+  s.t.StepSeconds(0.3f);    // pop-ins done: each block ends on its drawn size
+  for (const auto& h : s.blocks->list_block) {
+    const Vector3 scale = h->GetTransform().LocalScale();
+    EXPECT_GE(scale.x, 0.85f - 1e-4f);
+    EXPECT_LE(scale.x, 1.15f + 1e-4f);
+  }
+  EXPECT_EQ(trace.Events("spawn").size(), 300u);
+}
+
+TEST_F(BlockManagerTest, BurstBlocksAreReusedOnlyForTheirOwnKind) {
+  s.blocks->so_blockData = gold;
+  s.blocks->CreateBlock(1);
+  BlockCont* goldBlock = s.blocks->list_block[0].Get();
+  EXPECT_EQ(goldBlock->HP, 5);
+  BurstAndPool(goldBlock);
+
+  s.blocks->so_blockData = stone;
+  s.blocks->CreateBlock(1);  // the hidden gold does not serve a stone draw
+  ASSERT_EQ(s.blocks->list_block.size(), 2u);
+  BlockCont* stoneBlock = s.blocks->list_block[1].Get();
+  EXPECT_EQ(stoneBlock->BlockType(), BlockType::Stone);
+  EXPECT_EQ(stoneBlock->HP, 3);
+  BurstAndPool(stoneBlock);
+
+  s.blocks->CreateBlock(1);  // the hidden stone does
+  EXPECT_EQ(s.blocks->list_block.size(), 2u);
+  EXPECT_TRUE(stoneBlock->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(stoneBlock->HP, 3);
+  EXPECT_FALSE(goldBlock->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(BlockManagerTest, ChestCallTwiceMakesTwoThenReusesAHiddenOne) {
+  s.blocks->CreateChest_CNT();
+  s.blocks->CreateChest_CNT();
+  ASSERT_EQ(s.blocks->list_block.size(), 2u);
+  BlockCont* first = s.blocks->list_block[0].Get();
+  for (const auto& h : s.blocks->list_block) {
+    EXPECT_EQ(h->BlockType(), BlockType::TreasureChest);
+    EXPECT_EQ(h->GetTransform().LocalPosition(), vec3::zero);
+    EXPECT_EQ(h->HP, 3);
+    EXPECT_EQ(h->itemIndex, 2);
+    EXPECT_EQ(h->itemCount, 20);
+  }
+  BurstAndPool(first);
+  first->HP_Max = 1;  // whatever it holds, the table's numbers come back
+  s.blocks->CreateChest_CNT();
+  EXPECT_EQ(s.blocks->list_block.size(), 2u);
+  EXPECT_TRUE(first->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(first->HP, 3);
+}
+
+TEST_F(BlockManagerTest, LaserTargetIsTheOldestLivingBlock) {
+  EXPECT_EQ(s.blocks->GetRandomBlock(), nullptr);
+  s.blocks->CreateBlock(3);
+  BlockCont* oldest = s.blocks->list_block[0].Get();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(s.blocks->GetRandomBlock(), oldest);
+  oldest->Damage(1, false);
+  EXPECT_EQ(s.blocks->GetRandomBlock(), oldest);  // still alive
+  oldest->Damage(1000, false);
+  EXPECT_EQ(s.blocks->GetRandomBlock(), s.blocks->list_block[1].Get());
+  s.blocks->list_block[1]->Damage(1000, false);
+  s.blocks->list_block[2]->Damage(1000, false);
+  EXPECT_EQ(s.blocks->GetRandomBlock(), nullptr);
+}
+
+TEST_F(BlockManagerTest, PlacedBlocksAndChestsAreNeverLaserTargets) {
+  s.PlaceBlock({0.0f, 0.0f, 0.0f});
+  s.PlaceBlock<TresureChestCont>({1.0f, 0.0f, 0.0f}, 3, BlockType::TreasureChest);
+  EXPECT_EQ(s.blocks->GetRandomBlock(), nullptr);
+}
+
+TEST_F(BlockManagerTest, HubDrivenTicksSpawnCreateCountEverySetDuration) {
+  s.hub->ev_Update.AddListener([this] { s.blocks->OnUpdate(); });
+  s.t.StepSeconds(2.9f);
+  EXPECT_TRUE(s.blocks->list_block.empty());  // the first pause is 3 s
+  s.t.StepSeconds(0.2f);
+  const std::size_t first = s.blocks->list_block.size();
+  EXPECT_TRUE(first == 3u || first == 4u) << first;
+  EXPECT_GE(s.blocks->duration, 1.5f);
+  EXPECT_LE(s.blocks->duration, 3.0f);
+  EXPECT_LT(s.blocks->timter, 0.2f);
+  s.t.StepSeconds(s.blocks->duration);
+  EXPECT_GT(s.blocks->list_block.size(), first);
+}
+
+TEST_F(BlockManagerTest, TemplateWithoutABlockIsReportedAndNotKept) {
+  BlockData bare = Kind("Bare", BlockType::Stone, 100, 3, 1, 3);
+  bare.blockTemplate = {"Bare", [](SceneObject&) {}};
+  s.blocks->so_blockData = OnlyKind(bare);
+  const std::size_t objects = s.t.world.ObjectCount();
+  s.blocks->CreateBlock(2);
+  s.t.Step();
+  EXPECT_TRUE(s.blocks->list_block.empty());
+  EXPECT_EQ(s.t.world.ObjectCount(), objects);
+  EXPECT_EQ(s.t.CountLogs(LogLevel::Error, "has no BlockCont"), 2);
+}
+
+TEST_F(BlockManagerTest, NothingToDrawOrPlaceIsReported) {
+  s.blocks->so_blockData = nullptr;
+  s.blocks->CreateBlock(1);
+  s.blocks->CreateChest_CNT();
+  s.blocks->so_blockData = stone;  // no chest kind in it
+  s.blocks->CreateChest_CNT();
+  EXPECT_TRUE(s.blocks->list_block.empty());
+  EXPECT_EQ(s.t.CountLogs(LogLevel::Error), 3);
+}
+
+}  // namespace
