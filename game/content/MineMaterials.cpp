@@ -54,6 +54,13 @@ std::shared_ptr<engine::Material> MineMaterials::Rim() {
   return m;
 }
 
+std::shared_ptr<engine::Material> MineMaterials::Glowing(const engine::Color& emission) {
+  auto m = engine::Material::Create("Lit");
+  m->SetName("Glowing");
+  m->SetColor(engine::shader_ids::EmissionColor(), emission);
+  return m;
+}
+
 std::shared_ptr<engine::Material> MineMaterials::Model() {
   auto m = engine::Material::Create("Lit");
   m->SetName("Model");

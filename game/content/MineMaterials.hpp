@@ -21,6 +21,8 @@ class MineMaterials {
                                                  const engine::Color& emission);
   static std::shared_ptr<engine::Material> Floor(float tilesX, float tilesZ);
   static std::shared_ptr<engine::Material> Rim();
+  // Crystals that light themselves a little: scenery that glows in the dark.
+  static std::shared_ptr<engine::Material> Glowing(const engine::Color& emission);
   // Vertex-coloured, lit models (pickaxes).
   static std::shared_ptr<engine::Material> Model();
   // The attack area: translucent and unlit so it reads on any floor colour.

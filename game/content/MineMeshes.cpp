@@ -1,6 +1,7 @@
 #include "game/content/MineMeshes.hpp"
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Random.hpp"
 #include "engine/math/Matrix4x4.hpp"
@@ -55,8 +56,8 @@ Vector3 RingPoint(float angleDeg, float radius, float y) {
 
 // Handle from the grip up to the head, with a darker wrap at the grip.
 void AddHandle(MeshBuilder& b, const Color& wood, const Color& wrap, float length) {
-  b.SetColor(wood).AddBox({0.0f, length * 0.5f, 0.0f}, {0.07f, length, 0.07f});
-  b.SetColor(wrap).AddBox({0.0f, 0.12f, 0.0f}, {0.085f, 0.2f, 0.085f});
+  b.SetColor(wood).AddBox({0.0f, length * 0.5f, 0.0f}, {0.095f, length, 0.095f});
+  b.SetColor(wrap).AddBox({0.0f, 0.12f, 0.0f}, {0.115f, 0.22f, 0.115f});
 }
 
 }  // namespace
@@ -258,6 +259,45 @@ std::shared_ptr<engine::Mesh> MineMeshes::FieldRim(float width, float depth) {
     }
   }
   return b.Build("FieldRim");
+}
+
+std::shared_ptr<engine::Mesh> MineMeshes::FieldPebbles(float width, float depth) {
+  engine::RandomStream r(808);
+  MeshBuilder b;
+  // Darker than the floor and low, so they read as ground, never as flying chips.
+  for (int i = 0; i < 45; ++i) {
+    const float s = r.Range(0.04f, 0.09f);
+    b.SetColor(engine::Lerp(Color(0.3f, 0.24f, 0.2f), Color(0.45f, 0.38f, 0.32f), r.Value()));
+    b.AddBox({r.Range(-0.5f, 0.5f) * width, s * 0.25f, r.Range(-0.5f, 0.5f) * depth},
+             {s, s * 0.6f, s * r.Range(0.7f, 1.3f)}, LyingTurn(r, 25.0f));
+  }
+  return b.Build("FieldPebbles");
+}
+
+std::shared_ptr<engine::Mesh> MineMeshes::WallCrystals(float width, float depth) {
+  engine::RandomStream r(909);
+  MeshBuilder b;
+  const Color hues[] = {Color(0.75f, 0.45f, 1.0f), Color(0.4f, 0.85f, 1.0f), Color(1.0f, 0.5f, 0.8f)};
+  // Clusters in the back wall, where the camera sees the cave rise, and a few
+  // low in the side walls; all lean out over the floor.
+  const Vector3 spots[] = {{-0.36f, 0.3f, 0.5f}, {0.08f, 0.4f, 0.52f}, {0.4f, 0.3f, 0.5f},
+                           {-0.52f, 0.3f, 0.25f},  {0.52f, 0.35f, -0.1f}, {-0.52f, 0.25f, -0.3f}};
+  for (std::size_t i = 0; i < std::size(spots); ++i) {
+    const Vector3 base{spots[i].x * (width + 0.4f), spots[i].y, spots[i].z * (depth + 0.4f)};
+    const Vector3 out = engine::SafeNormalize(Vector3(-base.x, 0.0f, -base.z * 0.3f));
+    b.SetColor(hues[i % 3]);
+    for (int k = 0; k < 4; ++k) {
+      const Vector3 axis = engine::SafeNormalize(out * r.Range(0.4f, 0.9f) +
+                                                 Vector3(r.Range(-0.3f, 0.3f), 1.0f, 0.0f));
+      const Quaternion turn = engine::LookRotation(axis, engine::vec3::forward) *
+                              engine::AngleAxis(90.0f, engine::vec3::right);
+      const float h = r.Range(0.3f, 0.6f);
+      b.AddCrystal(engine::TRS(base + Vector3(r.Range(-0.12f, 0.12f), 0.0f, r.Range(-0.1f, 0.1f)),
+                               turn, engine::vec3::one),
+                   5, r.Range(0.07f, 0.12f), h, h * 0.35f);
+    }
+  }
+  return b.Build("WallCrystals");
 }
 
 std::shared_ptr<engine::Mesh> MineMeshes::AreaSquare() {

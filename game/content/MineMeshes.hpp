@@ -33,6 +33,10 @@ class MineMeshes {
 
   // The cave floor's surroundings: a rim of boulders around a w x d tile.
   static std::shared_ptr<engine::Mesh> FieldRim(float width, float depth);
+  // Loose pebbles over the floor and a few crystal clusters along its edges:
+  // scenery only, nothing to strike.
+  static std::shared_ptr<engine::Mesh> FieldPebbles(float width, float depth);
+  static std::shared_ptr<engine::Mesh> WallCrystals(float width, float depth);
   // A flat unit square in the XZ plane facing +Y with a frame border (the attack area).
   static std::shared_ptr<engine::Mesh> AreaSquare();
 };

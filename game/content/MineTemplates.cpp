@@ -153,17 +153,21 @@ engine::Template MineTemplates::PickaxeSwing() {
             static const std::shared_ptr<engine::Material> material = MineMaterials::Model();
             engine::World& world = root.GetWorld();
             // The hand holds the grip up and to the right of the block; the
-            // strike turns the pick 55 degrees counter-clockwise (as the camera
-            // sees it) from raised behind the shoulder to its point on the
-            // block's top. Mirrored swings come from the left.
-            SceneObject* pivot = world.CreateObject("Rotate", &root.GetTransform());
-            pivot->GetTransform().SetLocalPosition({0.95f, 0.78f, -0.2f});
+            // strike turns the pick 55 degrees counter-clockwise from raised
+            // behind the shoulder to its point on the block's top. The swing's
+            // plane is tipped back towards the camera, which looks down on the
+            // field, so the pick shows its side rather than its edge. Mirrored
+            // swings come from the left.
+            SceneObject* hand = world.CreateObject("Hand", &root.GetTransform());
+            hand->GetTransform().SetLocalPosition({0.8f, 0.64f, 0.1f});
+            hand->GetTransform().SetLocalEulerAngles({40.0f, 0.0f, 0.0f});
+            SceneObject* pivot = world.CreateObject("Rotate", &hand->GetTransform());
             auto* item = root.AddComponent<PoolItem_Pickaxe>();
             item->obj_rotate = pivot;
             item->angle_init = {0.0f, 0.0f, 51.0f};
             for (std::size_t i = 0; i < models.size(); ++i) {
               SceneObject* m = world.CreateObject("Pickaxe", &pivot->GetTransform());
-              m->GetTransform().SetLocalScale(Vector3(1.12f));
+              m->GetTransform().SetLocalScale(Vector3(1.0f));
               m->AddComponent<engine::MeshRenderer>(models[i], material);
               m->SetActive(false);
               item->obj_pickaxe.emplace_back(m);

@@ -12,9 +12,10 @@ namespace game {
 
 class MineTemplates {
  public:
-  // Uniform scale of the block models over their meshes: big enough to hit with
-  // a fingertip on a phone, small enough that the field holds a crowd.
-  static constexpr float kModelScale = 1.2f;
+  // Uniform scale of the block models over their meshes: a block is a little
+  // smaller than the default attack area, so a strike covers one block and
+  // its neighbours where they crowd, and the field holds a crowd.
+  static constexpr float kModelScale = 0.85f;
 
   // Registers every block template under BlockTemplateName(kind), so the block
   // table can name them. Call before loading SO_BlockData.

@@ -61,8 +61,8 @@ std::shared_ptr<const T> Load(std::string_view name) {
 // their front faces, where the cracks and crystals are.
 void BuildCamera(World& world) {
   SceneObject* eye = world.CreateObject("Main Camera");
-  eye->GetTransform().SetPosition({0.0f, 9.4f, -6.3f});
-  eye->GetTransform().LookAt(Vector3(0.0f, 0.0f, 0.35f));
+  eye->GetTransform().SetPosition({0.0f, 6.5f, -4.35f});
+  eye->GetTransform().LookAt(Vector3(0.0f, 0.0f, 0.3f));
   auto* camera = eye->AddComponent<engine::Camera>();
   camera->SetFieldOfView(46.0f);
   camera->SetNearClipPlane(0.5f);
@@ -115,6 +115,17 @@ FieldParts BuildField(World& world) {
   rim->AddComponent<engine::MeshRenderer>(
       MineMeshes::FieldRim(Mine00001Scene::kFieldWidth, Mine00001Scene::kFieldDepth),
       MineMaterials::Rim());
+
+  SceneObject* pebbles = world.CreateObject("Pebbles", &field->GetTransform());
+  pebbles->AddComponent<engine::MeshRenderer>(
+      MineMeshes::FieldPebbles(Mine00001Scene::kFieldWidth, Mine00001Scene::kFieldDepth),
+      MineMaterials::Model());
+  // A few crystal veins in the walls, lit from within: colour at the edges of
+  // the screen that keeps the eye on the field.
+  SceneObject* veins = world.CreateObject("WallCrystals", &field->GetTransform());
+  veins->AddComponent<engine::MeshRenderer>(
+      MineMeshes::WallCrystals(Mine00001Scene::kFieldWidth, Mine00001Scene::kFieldDepth),
+      MineMaterials::Glowing(Color(0.18f, 0.12f, 0.25f)));
 
   parts.blockContainer = world.CreateObject("BlockContainer", &field->GetTransform());
   return parts;

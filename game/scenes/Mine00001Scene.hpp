@@ -15,8 +15,8 @@ class Mine00001Scene {
   // The field's layer for the pointer ray.
   static constexpr int kRayFieldLayer = 8;
   // Size of the floor tile in world units (x across the screen, z into it).
-  static constexpr float kFieldWidth = 5.6f;
-  static constexpr float kFieldDepth = 7.6f;
+  static constexpr float kFieldWidth = 3.9f;
+  static constexpr float kFieldDepth = 5.3f;
 
   static void Build(engine::World& world, const SceneOptions& options = {});
 };
