@@ -21,8 +21,8 @@ void GameWatcher::Awake() {
   } else {
     engine::Destroy(&GetSceneObject());
   }
-  selectGameParam_ = so_debugGameParam ? so_debugGameParam->GetDebugGameParam(DebugParamIndex)
-                                       : nullptr;
+  selectGameParam_ =
+      so_debugGameParam ? so_debugGameParam->GetDebugGameParam(DebugParamIndex) : nullptr;
   if (inst_.Get() == this && selectGameParam_ == nullptr) {
     engine::Log::Error("no game parameter record with index ", DebugParamIndex,
                        "; the field runs on default values");
@@ -40,7 +40,8 @@ void GameWatcher::Update() {
   if (inst_.Get() != this) return;
   const AttackAreaCont* area = AttackAreaCont::Inst();
   const UpdateManager* hub = UpdateManager::Inst();
-  if ((area != nullptr && startedArea_.Get() != area) || (hub != nullptr && startedHub_.Get() != hub)) {
+  if ((area != nullptr && startedArea_.Get() != area) ||
+      (hub != nullptr && startedHub_.Get() != hub)) {
     StartSceneLoop();
   }
 }

@@ -13,9 +13,9 @@ class AttackAreaCont : public engine::Component {
  public:
   static AttackAreaCont* Inst() { return inst_.Get(); }
 
-  engine::Handle<engine::SceneObject> obj_main;  // the visible area; active = shown
-  engine::Handle<engine::MeshRenderer> colmesh;  // its world bounds give the strike radius
-  engine::Vector3 offset{0.0f};                  // added to every position handed in
+  engine::Handle<engine::SceneObject> obj_main;      // the visible area; active = shown
+  engine::Handle<engine::MeshRenderer> colmesh;      // its world bounds give the strike radius
+  engine::Vector3 offset{0.0f};                      // added to every position handed in
   engine::Color gizmoColor{0.0f, 1.0f, 1.0f, 1.0f};  // editor outline only
   float timer = 0.0f;  // seconds since the last strike or since the area was shown
 

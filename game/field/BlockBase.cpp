@@ -48,8 +48,8 @@ engine::Task BlockBase::DamageRoutine(int damage, bool _isPickaxe) {
   // overlap it within the 250 ms only update the crack.
   const bool lethal = HP <= 0;
   const int life = life_;
-  GameTrace::Emit("damage", {{"block", blockId_}, {"amount", damage}, {"hp", HP},
-                             {"pickaxe", _isPickaxe}});
+  GameTrace::Emit("damage",
+                  {{"block", blockId_}, {"amount", damage}, {"hp", HP}, {"pickaxe", _isPickaxe}});
   if (_isPickaxe) {
     if (PoolManager* pool = PoolManager::Inst()) pool->Set_Pickaxe(GetTransform().Position());
   }
@@ -84,8 +84,8 @@ void BlockBase::Burst() {
     icons->Set_GetItemIcon_Coin_AtPosition(itemIndex, camera->WorldToScreenPoint(position),
                                            itemCount);
   } else {
-    engine::Log::Warning("block ", blockId_, ": no ", camera == nullptr ? "main camera" : "icon pool",
-                         " to show its loot");
+    engine::Log::Warning("block ", blockId_, ": no ",
+                         camera == nullptr ? "main camera" : "icon pool", " to show its loot");
   }
 
   // The counters get the loot once the icons have had time to arrive. The call

@@ -18,7 +18,8 @@ constexpr std::array<std::pair<BlockType, std::string_view>, 7> kNames{{
     {BlockType::TreasureChest, "TreasureChest"},
 }};
 
-[[noreturn]] void FailAt(const engine::JsonReader& r, std::string_view key, const std::string& what) {
+[[noreturn]] void FailAt(const engine::JsonReader& r, std::string_view key,
+                         const std::string& what) {
   throw engine::AssetError(r.File() + ": " + r.Path() + "/" + std::string(key) + ": " + what);
 }
 
@@ -44,7 +45,8 @@ BlockData BlockData::Read(const engine::JsonReader& r) {
 
   const std::string templateName = r.Required<std::string>("blockTemplate");
   const engine::Template* tmpl = TemplateRegistry::Find(templateName);
-  if (tmpl == nullptr || !*tmpl) FailAt(r, "blockTemplate", "unknown template '" + templateName + "'");
+  if (tmpl == nullptr || !*tmpl)
+    FailAt(r, "blockTemplate", "unknown template '" + templateName + "'");
   d.blockTemplate = *tmpl;
 
   const std::string typeName = r.Required<std::string>("blockType");

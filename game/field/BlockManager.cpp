@@ -47,8 +47,8 @@ void BlockManager::CreateBlock(int _count) {
     t.SetLocalEulerAngles({0.0f, engine::Random::Range(0.0f, 360.0f), 0.0f});
     t.SetLocalScale(engine::vec3::one * engine::Random::Range(0.85f, 1.15f));
     block->Init();
-    GameTrace::Emit("spawn", {{"block", block->BlockId()},
-                              {"kind", static_cast<int>(block->BlockType())}});
+    GameTrace::Emit("spawn",
+                    {{"block", block->BlockId()}, {"kind", static_cast<int>(block->BlockType())}});
   }
 }
 
@@ -131,8 +131,8 @@ void BlockManager::CreateChest_CNT() {
   chest->GetTransform().SetLocalPosition(engine::vec3::zero);
   chest->InitialSet(*data);
   chest->Init();
-  GameTrace::Emit("spawn", {{"block", chest->BlockId()},
-                            {"kind", static_cast<int>(chest->BlockType())}});
+  GameTrace::Emit("spawn",
+                  {{"block", chest->BlockId()}, {"kind", static_cast<int>(chest->BlockType())}});
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ class BlockManager : public engine::Component {
 
   std::shared_ptr<const SO_BlockData> so_blockData;
   engine::Handle<engine::SceneObject> blockContainer;  // parent of all blocks
-  engine::Handle<engine::SceneObject> fieldTile;  // its local scale gives the spawn extent
+  engine::Handle<engine::SceneObject> fieldTile;       // its local scale gives the spawn extent
   // Every block this manager created, in creation order. Only grows.
   std::vector<engine::Handle<BlockCont>> list_block;
   float targetAreaRate = 0.85f;  // share of the tile's extent used for spawning

@@ -19,8 +19,8 @@ class FieldRayManager : public engine::Component {
 
   FieldRayManager();
 
-  RayState currentRayState = RayState::rayOFF;  // rayON while a cast is processed
-  engine::PointerEventData pointData;           // reused for every cast
+  RayState currentRayState = RayState::rayOFF;   // rayON while a cast is processed
+  engine::PointerEventData pointData;            // reused for every cast
   std::vector<engine::RaycastResult> RayResult;  // reused for every cast
 
   // The layer named "RayField", looked up on each read; -1 when no layer has the name.

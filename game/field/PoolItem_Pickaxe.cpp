@@ -22,15 +22,15 @@ void PoolItem_Pickaxe::OnEnable() {
   const float half = animDuration * 0.5f;
   // Wind-up and strike, then back; the block shows its hit as the first half ends.
   seq_swing_.Kill();
-  seq_swing_ = engine::Tweens::Sequence()
-                   .Append(engine::Tweens::LocalRotate(t, angle_target(), half)
-                               .SetEase(engine::Ease::InCubic))
-                   .Append(engine::Tweens::LocalRotate(t, angle_init, half)
-                               .SetEase(engine::Ease::OutCubic))
-                   .OnComplete([self = engine::Handle<PoolItem_Pickaxe>(this)] {
-                     if (PoolItem_Pickaxe* item = self.Get()) item->GetSceneObject().SetActive(false);
-                   })
-                   .SetLink(&GetSceneObject());
+  seq_swing_ =
+      engine::Tweens::Sequence()
+          .Append(
+              engine::Tweens::LocalRotate(t, angle_target(), half).SetEase(engine::Ease::InCubic))
+          .Append(engine::Tweens::LocalRotate(t, angle_init, half).SetEase(engine::Ease::OutCubic))
+          .OnComplete([self = engine::Handle<PoolItem_Pickaxe>(this)] {
+            if (PoolItem_Pickaxe* item = self.Get()) item->GetSceneObject().SetActive(false);
+          })
+          .SetLink(&GetSceneObject());
 }
 
 void PoolItem_Pickaxe::OnDisable() {

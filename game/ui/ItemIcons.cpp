@@ -43,7 +43,8 @@ std::shared_ptr<engine::Texture> Rasterise(const std::string& name, Shade shade)
   tex->SetName(name);
   tex->SetWrapMode(engine::TextureWrapMode::Clamp);
   tex->SetMipMaps(true);
-  std::vector<engine::Color32> pixels(static_cast<std::size_t>(ItemIcons::kSize * ItemIcons::kSize));
+  std::vector<engine::Color32> pixels(
+      static_cast<std::size_t>(ItemIcons::kSize * ItemIcons::kSize));
   for (int y = 0; y < ItemIcons::kSize; ++y) {
     for (int x = 0; x < ItemIcons::kSize; ++x) {
       Accum acc;
@@ -125,7 +126,8 @@ Color ShadeCoin(Vector2 p) {
     return Mix(goldDark, gold, 0.45f + lit * 0.3f);
   }
   // A soft sheen across the upper left of the face.
-  const float sheen = std::clamp(1.0f - glm::length(d - Vector2{-12.0f, 14.0f}) / 16.0f, 0.0f, 1.0f);
+  const float sheen =
+      std::clamp(1.0f - glm::length(d - Vector2{-12.0f, 14.0f}) / 16.0f, 0.0f, 1.0f);
   face = Mix(face, Color::White(), sheen * sheen * 0.35f);
   return face;
 }
@@ -161,7 +163,8 @@ Polygon Regular(int sides, float radius, float rotation, Vector2 stretch = {1.0f
   Polygon out;
   for (int i = 0; i < sides; ++i) {
     const float a = rotation + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(sides);
-    out.push_back(kCentre + Vector2{std::cos(a) * radius * stretch.x, std::sin(a) * radius * stretch.y});
+    out.push_back(kCentre +
+                  Vector2{std::cos(a) * radius * stretch.x, std::sin(a) * radius * stretch.y});
   }
   return out;
 }
@@ -212,8 +215,8 @@ Color ShadeGem(const GemCut& cut, Vector2 p) {
     // The table: a gradient with a glint in its upper left corner.
     const Vector2 d = (p - kCentre) / 40.0f;
     Color c = Mix(gem.base, light, 0.35f + 0.35f * glm::dot(d, kLight));
-    const float glint = std::clamp(1.0f - glm::length(p - (kCentre + Vector2{-9.0f, 10.0f})) / 7.0f,
-                                   0.0f, 1.0f);
+    const float glint =
+        std::clamp(1.0f - glm::length(p - (kCentre + Vector2{-9.0f, 10.0f})) / 7.0f, 0.0f, 1.0f);
     c = Mix(c, Color::White(), glint * 0.8f);
     // Thin facet lines keep the table from reading as a flat disc.
     if (DistanceToEdges(table, p) < 0.9f) c = Mix(c, light, 0.7f);
@@ -237,13 +240,17 @@ Color ShadeGem(const GemCut& cut, Vector2 p) {
 }
 
 GemLook RedGem() {
-  return {Regular(8, 40.0f, kPi / 8.0f), {0.90f, 0.12f, 0.18f, 1.0f},
-          {0.36f, 0.02f, 0.06f, 1.0f}, 0.56f};
+  return {Regular(8, 40.0f, kPi / 8.0f),
+          {0.90f, 0.12f, 0.18f, 1.0f},
+          {0.36f, 0.02f, 0.06f, 1.0f},
+          0.56f};
 }
 GemLook BlueGem() {
   // A pointed hexagon, taller than wide.
-  return {Regular(6, 42.0f, kPi / 2.0f, {0.92f, 1.0f}), {0.18f, 0.45f, 0.98f, 1.0f},
-          {0.04f, 0.12f, 0.40f, 1.0f}, 0.52f};
+  return {Regular(6, 42.0f, kPi / 2.0f, {0.92f, 1.0f}),
+          {0.18f, 0.45f, 0.98f, 1.0f},
+          {0.04f, 0.12f, 0.40f, 1.0f},
+          0.52f};
 }
 GemLook GreenGem() {
   // An emerald cut: an upright rectangle with clipped corners.
@@ -251,8 +258,8 @@ GemLook GreenGem() {
   const float h = 40.0f;
   const float c = 11.0f;
   Polygon outer{
-      kCentre + Vector2{w - c, -h}, kCentre + Vector2{w, -h + c},   kCentre + Vector2{w, h - c},
-      kCentre + Vector2{w - c, h},  kCentre + Vector2{-w + c, h},   kCentre + Vector2{-w, h - c},
+      kCentre + Vector2{w - c, -h},  kCentre + Vector2{w, -h + c},  kCentre + Vector2{w, h - c},
+      kCentre + Vector2{w - c, h},   kCentre + Vector2{-w + c, h},  kCentre + Vector2{-w, h - c},
       kCentre + Vector2{-w, -h + c}, kCentre + Vector2{-w + c, -h},
   };
   return {outer, {0.16f, 0.78f, 0.36f, 1.0f}, {0.02f, 0.28f, 0.10f, 1.0f}, 0.58f};
@@ -299,7 +306,8 @@ const Drawn& DrawnIcon(std::size_t i) {
     engine::Sprite s;
     s.name = std::string(kIcons[i].name);
     s.texture = texture;
-    s.rect = {0.0f, 0.0f, static_cast<float>(ItemIcons::kSize), static_cast<float>(ItemIcons::kSize)};
+    s.rect = {0.0f, 0.0f, static_cast<float>(ItemIcons::kSize),
+              static_cast<float>(ItemIcons::kSize)};
     d.sprite = engine::MakeSprite(std::move(s));
   }
   return d;

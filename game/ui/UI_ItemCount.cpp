@@ -32,13 +32,13 @@ void UI_ItemCount::Start() {
   currentCount = 0;
   GameEvent* events = WatcherEvents();
   if (events == nullptr) {
-    engine::Log::Warning("UI_ItemCount ", itemIndex, ": no game watcher, the counter hears nothing");
+    engine::Log::Warning("UI_ItemCount ", itemIndex,
+                         ": no game watcher, the counter hears nothing");
     return;
   }
   // Owned by this counter: a counter destroyed with its scene drops out of the event.
-  events->ev_ItemCountMod.AddListener(this, [this](int _index, int _delta) {
-    ItemCountMod(_index, _delta);
-  });
+  events->ev_ItemCountMod.AddListener(
+      this, [this](int _index, int _delta) { ItemCountMod(_index, _delta); });
 }
 
 void UI_ItemCount::ItemCountMod(int _index, int _delta) {
@@ -71,14 +71,16 @@ void UI_ItemCount::AnimText(int _delta) {
                      currentCount, kCountDuration)
       .SetTarget(this)
       .OnStart([label, rate, duration] {
-        if (engine::Label* l = label.Get()) engine::Tweens::Scale(l->GetTransform(), rate, duration);
+        if (engine::Label* l = label.Get())
+          engine::Tweens::Scale(l->GetTransform(), rate, duration);
       })
       .OnUpdate([label, running] {
         // Whole numbers, no separators.
         if (engine::Label* l = label.Get()) l->SetText(std::to_string(*running));
       })
       .OnComplete([label, duration] {
-        if (engine::Label* l = label.Get()) engine::Tweens::Scale(l->GetTransform(), 1.0f, duration);
+        if (engine::Label* l = label.Get())
+          engine::Tweens::Scale(l->GetTransform(), 1.0f, duration);
       });
 }
 

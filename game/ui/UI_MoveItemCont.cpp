@@ -34,7 +34,8 @@ void UI_MoveItemCont::UnitActivate_SetPosi(engine::SpriteRef _icon, engine::Vect
       engine::Tweens::Sequence()
           .Append(engine::Tweens::Move(tr, scatter, 0.5f).SetEase(engine::Ease::OutSine))
           // The burst's stagger: each later icon holds a little longer before flying.
-          .Append(engine::Tweens::DelayedCall(0.1f * static_cast<float>(_count), [] {}, true))
+          .Append(engine::Tweens::DelayedCall(
+              0.1f * static_cast<float>(_count), [] {}, true))
           .Append(engine::Tweens::Move(tr, _moveTarget, 0.7f).SetEase(engine::Ease::OutSine))
           .OnComplete([self] {
             if (UI_MoveItemCont* unit = self.Get()) unit->ModeEndCall();

@@ -33,7 +33,7 @@ class UI_PoolManager : public engine::Component {
   engine::Handle<engine::SceneObject> moveTarget_red;
   engine::Handle<engine::SceneObject> moveTarget_blue;
   engine::Handle<engine::SceneObject> moveTarget_green;
-  engine::Handle<engine::SceneObject> moveTarget_gem;  // no item index reaches it
+  engine::Handle<engine::SceneObject> moveTarget_gem;   // no item index reaches it
   engine::Handle<engine::SceneObject> parent_forceTop;  // new icons go here, above the UI
   // Held for value pop-ups; nothing reads them yet.
   engine::Template pf_coinText;

@@ -57,7 +57,8 @@ TEST_F(AttackAreaContTest, HoldingStillStrikesEveryMinerDurationFirstAfterOneInt
 TEST_F(AttackAreaContTest, EightTargetsInsideWithAttackMaxFiveTakeFiveHitsInCreationOrder) {
   std::vector<CountingTarget*> targets;
   for (int i = 0; i < 8; ++i) {
-    targets.push_back(Target({0.05f * static_cast<float>(i % 4), 0.0f, 0.05f * static_cast<float>(i / 4)}));
+    targets.push_back(
+        Target({0.05f * static_cast<float>(i % 4), 0.0f, 0.05f * static_cast<float>(i / 4)}));
   }
   field_test::TraceCapture trace;
   s.t.Step();
@@ -66,7 +67,8 @@ TEST_F(AttackAreaContTest, EightTargetsInsideWithAttackMaxFiveTakeFiveHitsInCrea
   int hits = 0;
   for (CountingTarget* t : targets) hits += static_cast<int>(t->hits.size());
   EXPECT_EQ(hits, 5);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(targets[static_cast<std::size_t>(i)]->hits.size(), i < 5 ? 1u : 0u) << i;
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(targets[static_cast<std::size_t>(i)]->hits.size(), i < 5 ? 1u : 0u) << i;
   const auto strikes = trace.Events("strike");
   ASSERT_EQ(strikes.size(), 1u);
   EXPECT_EQ(strikes[0]["hits"], 5);

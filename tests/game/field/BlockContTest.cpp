@@ -25,8 +25,9 @@ int SoundsOf(TraceCapture& trace, int index) {
 class BlockContTest : public ::testing::Test {
  protected:
   BlockContTest() {
-    s.watcher->gameEvent.ev_ItemCountMod.AddListener(
-        [this](int index, int delta) { counts.push_back({index, delta, Time::TimeSinceStart()}); });
+    s.watcher->gameEvent.ev_ItemCountMod.AddListener([this](int index, int delta) {
+      counts.push_back({index, delta, Time::TimeSinceStart()});
+    });
   }
   // Steps until `done` holds (at most `seconds`); returns the time it first held.
   template <class F>
@@ -191,6 +192,20 @@ TEST_F(BlockContTest, BlockDestroyedWhileAHitOrItsLootIsPendingIsLeftAlone) {
   s.t.StepSeconds(1.5f);
   EXPECT_EQ(trace.Events("burst").size(), 1u);
   EXPECT_EQ(trace.Events("damage").size(), 2u);
+  EXPECT_TRUE(counts.empty());
+}
+
+TEST_F(BlockContTest, RespawnDuringAHitsWaitDropsThatHit) {
+  TraceCapture trace;
+  BlockCont* block = s.PlaceBlock({0.0f, 0.0f, 0.0f}, 1);
+  s.t.StepSeconds(0.3f);
+  block->Damage(1, true);
+  s.t.StepSeconds(0.1f);
+  block->Init();  // the old life's lethal hit must not burst the new one
+  s.t.StepSeconds(1.5f);
+  EXPECT_TRUE(block->main->ActiveSelf());
+  EXPECT_EQ(block->HP, 1);
+  EXPECT_TRUE(trace.Events("burst").empty());
   EXPECT_TRUE(counts.empty());
 }
 

@@ -101,9 +101,9 @@ TEST_F(BlockManagerTest, LaserTargetIsTheOldestLivingBlock) {
   s.blocks->CreateBlock(3);
   BlockCont* oldest = s.blocks->list_block[0].Get();
   for (int i = 0; i < 5; ++i) EXPECT_EQ(s.blocks->GetRandomBlock(), oldest);
-  oldest->Damage(1, false);
+  oldest->Damage(2, false);
   EXPECT_EQ(s.blocks->GetRandomBlock(), oldest);  // still alive
-  oldest->Damage(1000, false);
+  oldest->Damage(1, false);                       // exactly 0 left
   EXPECT_EQ(s.blocks->GetRandomBlock(), s.blocks->list_block[1].Get());
   s.blocks->list_block[1]->Damage(1000, false);
   s.blocks->list_block[2]->Damage(1000, false);

@@ -40,7 +40,7 @@ TEST_F(FieldRayManagerTest, PressOnTheFieldShowsTheAreaAtTheHitPoint) {
   EXPECT_NEAR(AreaAt().z, -2.0f, 1e-3f);
   EXPECT_EQ(s.ray->currentRayState, RayState::rayOFF);
 
-  s.t.PointerMove(s.Screen({-1.0f, 0.0f, 3.0f}));  // dragging follows the finger
+  s.Move({-1.0f, 0.0f, 3.0f});  // dragging follows the finger
   s.t.Step();
   EXPECT_NEAR(AreaAt().x, -1.0f, 1e-3f);
   EXPECT_NEAR(AreaAt().z, 3.0f, 1e-3f);
@@ -60,7 +60,7 @@ TEST_F(FieldRayManagerTest, PressMissingTheFieldLeavesTheAreaHiddenUntilAHeldFra
   EXPECT_FALSE(s.AreaShown());
   s.t.Step();
   EXPECT_FALSE(s.AreaShown());
-  s.t.PointerMove(s.Screen({2.0f, 0.0f, 0.0f}));
+  s.Move({2.0f, 0.0f, 0.0f});
   s.t.Step();
   EXPECT_TRUE(s.AreaShown());
   EXPECT_NEAR(AreaAt().x, 2.0f, 1e-3f);
@@ -82,7 +82,7 @@ TEST_F(FieldRayManagerTest, ObjectsOnOtherLayersAndUiInFrontAreSkipped) {
 TEST_F(FieldRayManagerTest, ReleaseHidesTheAreaWhereverThePointerIs) {
   s.Press({0.0f, 0.0f, 0.0f});
   s.t.Step();
-  s.t.PointerMove(s.Screen({30.0f, 0.0f, 0.0f}));  // off the field
+  s.Move({30.0f, 0.0f, 0.0f});  // off the field
   s.t.Step();
   EXPECT_TRUE(s.AreaShown());
   s.Release();
@@ -91,10 +91,12 @@ TEST_F(FieldRayManagerTest, ReleaseHidesTheAreaWhereverThePointerIs) {
 }
 
 TEST_F(FieldRayManagerTest, TapWithinOneFrameLeavesNothingShown) {
+  TraceCapture trace;
   s.Press({0.0f, 0.0f, 0.0f});
   s.Release();
   s.t.Step();
   EXPECT_FALSE(s.AreaShown());
+  EXPECT_EQ(trace.Events("pointer").size(), 2u);  // pressed and released
 }
 
 TEST_F(FieldRayManagerTest, MissingRayFieldLayerHitsNothing) {

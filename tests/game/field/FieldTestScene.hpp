@@ -46,7 +46,8 @@ class TraceCapture {
  public:
   TraceCapture() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = ::testing::TempDir() + "trace_" + info->test_suite_name() + "_" + info->name() + ".jsonl";
+    path_ =
+        ::testing::TempDir() + "trace_" + info->test_suite_name() + "_" + info->name() + ".jsonl";
     EXPECT_TRUE(game::GameTrace::Open(path_));
   }
   ~TraceCapture() {
@@ -156,15 +157,24 @@ class FieldTestScene {
     const engine::Vector3 s = camera->WorldToScreenPoint(world);
     return {s.x, s.y};
   }
-  void Press(engine::Vector3 world) { t.PointerDown(Screen(world)); }
-  void Release() { t.PointerUp(t.world.GetInput().PointerPosition()); }
+  void Press(engine::Vector3 world) {
+    pointer_ = Screen(world);
+    t.PointerDown(pointer_);
+  }
+  void Move(engine::Vector3 world) { MoveScreen(Screen(world)); }
+  void MoveScreen(engine::Vector2 screen) {
+    pointer_ = screen;
+    t.PointerMove(pointer_);
+  }
+  // Lifts the finger where it last was.
+  void Release() { t.PointerUp(pointer_); }
 
   // A block placed straight into the container, as scene content.
   template <class Block = game::BlockCont>
   Block* PlaceBlock(engine::Vector3 localPosition, int hp = 3,
                     game::BlockType type = game::BlockType::Stone) {
-    engine::SceneObject* o = engine::Instantiate(BlockTemplate<Block>("Placed", type),
-                                                 &container->GetTransform());
+    engine::SceneObject* o =
+        engine::Instantiate(BlockTemplate<Block>("Placed", type), &container->GetTransform());
     o->GetTransform().SetLocalPosition(localPosition);
     Block* block = o->GetComponent<Block>();
     block->HP_Max = hp;
@@ -189,6 +199,8 @@ class FieldTestScene {
   engine::SceneObject* container = nullptr;
 
  private:
+  engine::Vector2 pointer_{0.0f};
+
   void Build(engine::World& w) {
     engine::SceneObject* gw = w.CreateObject("GameWatcher");
     watcher = gw->AddComponent<game::GameWatcher>();

@@ -47,9 +47,9 @@ TEST_F(HitFlashTest, CrackLevelFollowsTheHitPointRatioWithStrictThresholds) {
     float rate;
     float level;
   };
-  for (const Case c : {Case{1.0f, 4.0f}, Case{2.0f / 3.0f, 4.0f}, Case{0.661f, 4.0f},
-                       Case{0.66f, 5.0f}, Case{1.0f / 3.0f, 5.0f}, Case{0.33f, 6.0f},
-                       Case{0.0f, 6.0f}, Case{-1.0f, 6.0f}}) {
+  for (const Case c :
+       {Case{1.0f, 4.0f}, Case{2.0f / 3.0f, 4.0f}, Case{0.661f, 4.0f}, Case{0.66f, 5.0f},
+        Case{1.0f / 3.0f, 5.0f}, Case{0.33f, 6.0f}, Case{0.0f, 6.0f}, Case{-1.0f, 6.0f}}) {
     flash->Set_Crack(c.rate);
     EXPECT_FLOAT_EQ(flash->targetTightness, c.level) << c.rate;
   }

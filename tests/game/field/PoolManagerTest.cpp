@@ -17,7 +17,8 @@ bool Mirrored(const PoolItem_Pickaxe* item) {
 TEST(PoolManager, FiveSimultaneousHitsMakeFiveThenReuseThem) {
   FieldTestScene s;
   std::set<PoolItem_Pickaxe*> first;
-  for (int i = 0; i < 5; ++i) first.insert(s.pool->Set_Pickaxe({static_cast<float>(i), 0.0f, 0.0f}));
+  for (int i = 0; i < 5; ++i)
+    first.insert(s.pool->Set_Pickaxe({static_cast<float>(i), 0.0f, 0.0f}));
   EXPECT_EQ(first.size(), 5u);
   EXPECT_EQ(s.pool->pool_pickaxe.size(), 5u);
   for (PoolItem_Pickaxe* item : first) {
@@ -28,7 +29,8 @@ TEST(PoolManager, FiveSimultaneousHitsMakeFiveThenReuseThem) {
   s.t.StepSeconds(0.55f);  // every swing is over
   for (PoolItem_Pickaxe* item : first) EXPECT_FALSE(item->GetSceneObject().ActiveSelf());
   std::set<PoolItem_Pickaxe*> second;
-  for (int i = 0; i < 5; ++i) second.insert(s.pool->Set_Pickaxe({0.0f, 0.0f, static_cast<float>(i)}));
+  for (int i = 0; i < 5; ++i)
+    second.insert(s.pool->Set_Pickaxe({0.0f, 0.0f, static_cast<float>(i)}));
   EXPECT_EQ(second, first);
   EXPECT_EQ(s.pool->pool_pickaxe.size(), 5u);
   // A sixth while all five swing needs a new one.
@@ -44,7 +46,8 @@ TEST(PoolManager, AboutHalfOfTheSwingsAreMirroredAndEachIsPlacedOnItsBlock) {
     PoolItem_Pickaxe* item = s.pool->Set_Pickaxe(at);
     EXPECT_NEAR(glm::length(item->GetTransform().Position() - at), 0.0f, 1e-4f);
     const bool flipped = Mirrored(item);
-    EXPECT_TRUE(flipped || std::abs(glm::dot(item->GetTransform().Rotation(), quat::identity)) > 0.9999f);
+    EXPECT_TRUE(flipped ||
+                std::abs(glm::dot(item->GetTransform().Rotation(), quat::identity)) > 0.9999f);
     mirrored += flipped ? 1 : 0;
     s.t.StepSeconds(0.55f);
   }

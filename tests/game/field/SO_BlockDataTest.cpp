@@ -41,10 +41,10 @@ class SO_BlockDataTest : public ::testing::Test {
 };
 
 TEST_F(SO_BlockDataTest, ReadsRowsWithTheirTemplatesAndLooksKindsUp) {
-  const SO_BlockData so = Load(Row("Stone", "Block_Stone", "Stone", 50) + "," +
-                               Row("Gold", "Block_Gold", "Gold", 30, 7) + "," +
-                               Row("Gold2", "Block_Gold", "Gold", 20) + "," +
-                               Row("Chest", "Block_Chest", "TreasureChest", 0));
+  const SO_BlockData so =
+      Load(Row("Stone", "Block_Stone", "Stone", 50) + "," +
+           Row("Gold", "Block_Gold", "Gold", 30, 7) + "," + Row("Gold2", "Block_Gold", "Gold", 20) +
+           "," + Row("Chest", "Block_Chest", "TreasureChest", 0));
   ASSERT_EQ(so.blockData.size(), 4u);
   EXPECT_EQ(so.blockData[0].blockTemplate.name, "Block_Stone");
   EXPECT_TRUE(static_cast<bool>(so.blockData[0].blockTemplate));
@@ -56,9 +56,9 @@ TEST_F(SO_BlockDataTest, ReadsRowsWithTheirTemplatesAndLooksKindsUp) {
 }
 
 TEST_F(SO_BlockDataTest, WeightedDrawWalksTheRunningSum) {
-  const SO_BlockData so = Load(Row("A", "Block_Stone", "Stone", 50) + "," +
-                               Row("B", "Block_Gold", "Gold", 30) + "," +
-                               Row("C", "Block_Gold", "Red", 20));
+  const SO_BlockData so =
+      Load(Row("A", "Block_Stone", "Stone", 50) + "," + Row("B", "Block_Gold", "Gold", 30) + "," +
+           Row("C", "Block_Gold", "Red", 20));
   struct Case {
     int from, to;
     BlockType kind;
@@ -89,7 +89,8 @@ TEST_F(SO_BlockDataTest, BadTablesAreAssetErrorsNamingFileAndPlace) {
     std::string says;
   };
   const Case cases[] = {
-      {Row("A", "Block_Nowhere", "Stone", 100), "/blockData/0/blockTemplate: unknown template 'Block_Nowhere'"},
+      {Row("A", "Block_Nowhere", "Stone", 100),
+       "/blockData/0/blockTemplate: unknown template 'Block_Nowhere'"},
       {Row("A", "Block_Stone", "Stone", 60) + "," + Row("B", "Block_Gold", "Gold", 39),
        "total 99, not 100"},
       {Row("A", "Block_Stone", "Stone", 100, -1), "/blockData/0/maxHP: must not be negative"},

@@ -40,8 +40,8 @@ constexpr const char* kTable = R"({
 })";
 
 std::shared_ptr<const SO_SoundData> Table() {
-  static const auto table =
-      std::make_shared<const SO_SoundData>(Assets::LoadText<SO_SoundData>(kTable, "SO_SoundData.json"));
+  static const auto table = std::make_shared<const SO_SoundData>(
+      Assets::LoadText<SO_SoundData>(kTable, "SO_SoundData.json"));
   return table;
 }
 
@@ -228,7 +228,8 @@ TEST(SoundManager, FullBankDropsTheEffectUntilASourceFrees) {
   }
 
   // Once the hits have sounded out, the bank takes effects again.
-  s.Peak(static_cast<int>(GameSounds::Get("pickaxe_hit")->Length() * s.Mixer().SampleRate()) + 4800);
+  s.Peak(static_cast<int>(GameSounds::Get("pickaxe_hit")->Length() * s.Mixer().SampleRate()) +
+         4800);
   EXPECT_EQ(s.PlayingEffects(), 0);
   s.sound->PlaySE(2, true);
   EXPECT_EQ(s.PlayingEffects(), 1);
@@ -354,7 +355,10 @@ TEST(SoundManager, TracesEveryRequest) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_NE(lines[0].find(R"("event":"sound","index":1,"played":true)"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[1].find(R"("event":"sound","index":2,"played":false)"), std::string::npos) << lines[1];
-  EXPECT_NE(lines[2].find(R"("event":"sound","index":77,"played":false)"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[0].find(R"("event":"sound","index":1,"played":true)"), std::string::npos)
+      << lines[0];
+  EXPECT_NE(lines[1].find(R"("event":"sound","index":2,"played":false)"), std::string::npos)
+      << lines[1];
+  EXPECT_NE(lines[2].find(R"("event":"sound","index":77,"played":false)"), std::string::npos)
+      << lines[2];
 }

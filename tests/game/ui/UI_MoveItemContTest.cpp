@@ -23,7 +23,8 @@ struct UnitScene {
   TestWorld t;
   UI_MoveItemCont* unit = nullptr;
 
-  explicit UnitScene(float positionRange = 120.0f, float moveRate = 1.0f, bool endNotActive = true) {
+  explicit UnitScene(float positionRange = 120.0f, float moveRate = 1.0f,
+                     bool endNotActive = true) {
     t.world.BuildScene([&](World& w) {
       SceneObject* o = w.CreateObject("ItemIcon");
       unit = o->AddComponent<UI_MoveItemCont>();
@@ -36,7 +37,9 @@ struct UnitScene {
   }
 
   Vector3 Position() const { return unit->GetTransform().Position(); }
-  void Launch(int order) { unit->UnitActivate_SetPosi(ItemIcons::Get("ore_blue"), kTarget, kBase, order); }
+  void Launch(int order) {
+    unit->UnitActivate_SetPosi(ItemIcons::Get("ore_blue"), kTarget, kBase, order);
+  }
 };
 
 float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }

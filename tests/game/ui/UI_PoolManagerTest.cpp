@@ -102,7 +102,8 @@ TEST(SO_Item, FindsTheFirstRowAndRejectsUnknownIcons) {
   EXPECT_EQ(so.GetItemData(3)->itemName, "");
   EXPECT_EQ(so.GetItemData(4), nullptr);
   try {
-    Assets::LoadText<SO_Item>(R"({"itemData": [{"itemIndex": 1, "icon": "ruby"}]})", "SO_Item.json");
+    Assets::LoadText<SO_Item>(R"({"itemData": [{"itemIndex": 1, "icon": "ruby"}]})",
+                              "SO_Item.json");
     ADD_FAILURE() << "an unknown icon loaded";
   } catch (const AssetError& e) {
     EXPECT_NE(std::string(e.what()).find("SO_Item.json: /itemData/0/icon: unknown value 'ruby'"),
@@ -120,7 +121,7 @@ TEST(ItemIcons, EachIconIsARoundedOpaqueShapeOnClear) {
     ASSERT_NE(tex, nullptr) << name;
     EXPECT_EQ(tex->Width(), ItemIcons::kSize);
     EXPECT_EQ(sprite->rect, (Rect{0, 0, 96, 96}));
-    EXPECT_EQ(tex->GetPixel32(0, 95).a, 0) << name;   // corners clear
+    EXPECT_EQ(tex->GetPixel32(0, 95).a, 0) << name;     // corners clear
     EXPECT_EQ(tex->GetPixel32(48, 48).a, 255) << name;  // solid middle
   }
   EXPECT_EQ(ItemIcons::Get("gem"), nullptr);
