@@ -41,11 +41,11 @@ void AddLeaningCrystal(MeshBuilder& b, engine::RandomStream& r, const Vector3& b
   dir = engine::SafeNormalize(dir);
   if (glm::length(dir) < 0.5f) dir = {0.0f, 0.0f, -1.0f};
   const Vector3 axis = engine::SafeNormalize(dir * lean + Vector3(0.0f, 1.0f, 0.0f));
-  const Quaternion turn = engine::LookRotation(axis, std::abs(axis.y) > 0.99f
-                                                         ? engine::vec3::forward
-                                                         : engine::vec3::up) *
-                          engine::AngleAxis(90.0f, engine::vec3::right) *
-                          engine::AngleAxis(r.Range(0.0f, 360.0f), engine::vec3::up);
+  const Quaternion turn =
+      engine::LookRotation(axis,
+                           std::abs(axis.y) > 0.99f ? engine::vec3::forward : engine::vec3::up) *
+      engine::AngleAxis(90.0f, engine::vec3::right) *
+      engine::AngleAxis(r.Range(0.0f, 360.0f), engine::vec3::up);
   b.AddCrystal(engine::TRS(base, turn, engine::vec3::one), 6, radius, height, height * 0.35f);
 }
 
@@ -100,8 +100,11 @@ std::shared_ptr<engine::Mesh> MineMeshes::Gold() {
   // which softens the corners into an octagonal lump.
   const Color shades[] = {Color(1.0f, 0.86f, 0.3f), Color(1.0f, 0.74f, 0.18f),
                           Color(1.0f, 0.93f, 0.5f)};
-  const Vector3 spots[] = {{0.0f, 0.2f, 0.0f},    {0.2f, 0.12f, 0.12f}, {-0.2f, 0.12f, 0.1f},
-                           {0.05f, 0.12f, -0.2f}, {-0.1f, 0.36f, 0.04f}};
+  const Vector3 spots[] = {{0.0f, 0.2f, 0.0f},
+                           {0.2f, 0.12f, 0.12f},
+                           {-0.2f, 0.12f, 0.1f},
+                           {0.05f, 0.12f, -0.2f},
+                           {-0.1f, 0.36f, 0.04f}};
   const float sizes[] = {0.36f, 0.26f, 0.25f, 0.27f, 0.22f};
   for (int i = 0; i < 5; ++i) {
     b.SetColor(shades[i % 3]);
@@ -140,8 +143,8 @@ std::shared_ptr<engine::Mesh> MineMeshes::BlueOre() {
   // Sapphires: tall and slender, a crown of four around a tall centre.
   for (int i = 0; i < 4; ++i) {
     b.SetColor(i % 2 == 0 ? Color(0.3f, 0.6f, 1.0f) : Color(0.2f, 0.45f, 1.0f));
-    const Vector3 p = RingPoint(static_cast<float>(i) * 90.0f + 45.0f + r.Range(-15.0f, 15.0f),
-                                0.12f, 0.26f);
+    const Vector3 p =
+        RingPoint(static_cast<float>(i) * 90.0f + 45.0f + r.Range(-15.0f, 15.0f), 0.12f, 0.26f);
     AddLeaningCrystal(b, r, p, 0.45f, 0.055f, r.Range(0.3f, 0.4f));
   }
   b.SetColor(Color(0.5f, 0.8f, 1.0f));
@@ -211,10 +214,10 @@ std::shared_ptr<engine::Mesh> MineMeshes::IronPickaxe() {
   b.SetColor(steel);
   for (const float side : {1.0f, -1.0f}) {
     b.AddBox({side * 0.16f, 0.86f, 0.0f}, {0.18f, 0.1f, 0.09f});
-    b.AddCrystal(engine::TRS({side * 0.24f, 0.85f, 0.0f},
-                             engine::AngleAxis(side * -110.0f, engine::vec3::forward),
-                             engine::vec3::one),
-                 4, 0.045f, 0.1f, 0.12f);
+    b.AddCrystal(
+        engine::TRS({side * 0.24f, 0.85f, 0.0f},
+                    engine::AngleAxis(side * -110.0f, engine::vec3::forward), engine::vec3::one),
+        4, 0.045f, 0.1f, 0.12f);
   }
   return b.Build("IronPickaxe");
 }
@@ -226,10 +229,10 @@ std::shared_ptr<engine::Mesh> MineMeshes::CrystalPickaxe() {
   b.SetColor(Color(1.0f, 0.82f, 0.3f)).AddBox({0.0f, 0.9f, 0.0f}, {0.16f, 0.18f, 0.15f});
   b.SetColor(Color(0.55f, 0.95f, 1.0f));
   for (const float side : {1.0f, -1.0f}) {
-    b.AddCrystal(engine::TRS({side * 0.06f, 0.9f, 0.0f},
-                             engine::AngleAxis(side * -95.0f, engine::vec3::forward),
-                             engine::vec3::one),
-                 6, 0.07f, 0.22f, 0.16f);
+    b.AddCrystal(
+        engine::TRS({side * 0.06f, 0.9f, 0.0f},
+                    engine::AngleAxis(side * -95.0f, engine::vec3::forward), engine::vec3::one),
+        6, 0.07f, 0.22f, 0.16f);
   }
   b.SetColor(Color(0.85f, 0.6f, 1.0f));
   b.AddCrystal(engine::TRS({0.0f, 0.98f, 0.0f}, engine::quat::identity, engine::vec3::one), 5,
@@ -277,11 +280,12 @@ std::shared_ptr<engine::Mesh> MineMeshes::FieldPebbles(float width, float depth)
 std::shared_ptr<engine::Mesh> MineMeshes::WallCrystals(float width, float depth) {
   engine::RandomStream r(909);
   MeshBuilder b;
-  const Color hues[] = {Color(0.75f, 0.45f, 1.0f), Color(0.4f, 0.85f, 1.0f), Color(1.0f, 0.5f, 0.8f)};
+  const Color hues[] = {Color(0.75f, 0.45f, 1.0f), Color(0.4f, 0.85f, 1.0f),
+                        Color(1.0f, 0.5f, 0.8f)};
   // Clusters in the back wall, where the camera sees the cave rise, and a few
   // low in the side walls; all lean out over the floor.
-  const Vector3 spots[] = {{-0.36f, 0.3f, 0.5f}, {0.08f, 0.4f, 0.52f}, {0.4f, 0.3f, 0.5f},
-                           {-0.52f, 0.3f, 0.25f},  {0.52f, 0.35f, -0.1f}, {-0.52f, 0.25f, -0.3f}};
+  const Vector3 spots[] = {{-0.36f, 0.3f, 0.5f},  {0.08f, 0.4f, 0.52f},  {0.4f, 0.3f, 0.5f},
+                           {-0.52f, 0.3f, 0.25f}, {0.52f, 0.35f, -0.1f}, {-0.52f, 0.25f, -0.3f}};
   for (std::size_t i = 0; i < std::size(spots); ++i) {
     const Vector3 base{spots[i].x * (width + 0.4f), spots[i].y, spots[i].z * (depth + 0.4f)};
     const Vector3 out = engine::SafeNormalize(Vector3(-base.x, 0.0f, -base.z * 0.3f));

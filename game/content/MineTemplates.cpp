@@ -40,32 +40,47 @@ struct BlockLook {
 BlockLook MakeLook(BlockType kind) {
   switch (kind) {
     case BlockType::Stone:
-      return {MineMeshes::Stone(), MineMaterials::Block(Color(1.0f, 0.75f, 0.45f, 0.55f), Color::Black()),
-              Color(0.62f, 0.6f, 0.58f), Color(1.0f, 0.85f, 0.6f), {0.66f, 0.44f, 0.66f}};
+      return {MineMeshes::Stone(),
+              MineMaterials::Block(Color(1.0f, 0.75f, 0.45f, 0.55f), Color::Black()),
+              Color(0.62f, 0.6f, 0.58f),
+              Color(1.0f, 0.85f, 0.6f),
+              {0.66f, 0.44f, 0.66f}};
     case BlockType::Stone_Gold:
       return {MineMeshes::StoneGold(),
               MineMaterials::Block(Color(1.0f, 0.8f, 0.35f, 0.6f), Color(0.03f, 0.02f, 0.0f)),
-              Color(0.58f, 0.54f, 0.5f), Color(1.0f, 0.82f, 0.3f), {0.68f, 0.5f, 0.68f}};
+              Color(0.58f, 0.54f, 0.5f),
+              Color(1.0f, 0.82f, 0.3f),
+              {0.68f, 0.5f, 0.68f}};
     case BlockType::Gold:
       return {MineMeshes::Gold(),
               MineMaterials::Block(Color(1.0f, 0.9f, 0.4f, 0.7f), Color(0.12f, 0.08f, 0.0f)),
-              Color(0.95f, 0.72f, 0.2f), Color(1.0f, 0.95f, 0.55f), {0.64f, 0.5f, 0.64f}};
+              Color(0.95f, 0.72f, 0.2f),
+              Color(1.0f, 0.95f, 0.55f),
+              {0.64f, 0.5f, 0.64f}};
     case BlockType::Red:
       return {MineMeshes::RedOre(),
               MineMaterials::Block(Color(1.0f, 0.3f, 0.25f, 0.7f), Color(0.1f, 0.0f, 0.01f)),
-              Color(0.42f, 0.35f, 0.35f), Color(1.0f, 0.25f, 0.25f), {0.66f, 0.6f, 0.66f}};
+              Color(0.42f, 0.35f, 0.35f),
+              Color(1.0f, 0.25f, 0.25f),
+              {0.66f, 0.6f, 0.66f}};
     case BlockType::Blue:
       return {MineMeshes::BlueOre(),
               MineMaterials::Block(Color(0.4f, 0.7f, 1.0f, 0.7f), Color(0.0f, 0.03f, 0.1f)),
-              Color(0.45f, 0.48f, 0.56f), Color(0.45f, 0.75f, 1.0f), {0.62f, 0.8f, 0.62f}};
+              Color(0.45f, 0.48f, 0.56f),
+              Color(0.45f, 0.75f, 1.0f),
+              {0.62f, 0.8f, 0.62f}};
     case BlockType::Green:
       return {MineMeshes::GreenOre(),
               MineMaterials::Block(Color(0.45f, 1.0f, 0.5f, 0.7f), Color(0.0f, 0.08f, 0.02f)),
-              Color(0.45f, 0.5f, 0.42f), Color(0.4f, 1.0f, 0.5f), {0.68f, 0.6f, 0.68f}};
+              Color(0.45f, 0.5f, 0.42f),
+              Color(0.4f, 1.0f, 0.5f),
+              {0.68f, 0.6f, 0.68f}};
     case BlockType::TreasureChest:
       return {MineMeshes::Chest(),
               MineMaterials::Block(Color(1.0f, 0.85f, 0.4f, 0.7f), Color(0.04f, 0.03f, 0.0f)),
-              Color(0.6f, 0.38f, 0.2f), Color(1.0f, 0.85f, 0.35f), {0.9f, 0.66f, 0.66f}};
+              Color(0.6f, 0.38f, 0.2f),
+              Color(1.0f, 0.85f, 0.35f),
+              {0.9f, 0.66f, 0.66f}};
   }
   return MakeLook(BlockType::Stone);
 }
@@ -74,17 +89,25 @@ BlockLook MakeLook(BlockType kind) {
 // and one material per kind keep the field in one instanced batch per kind.
 const BlockLook& Look(BlockType kind) {
   static const std::array<BlockLook, 7> looks = {
-      MakeLook(BlockType::Stone), MakeLook(BlockType::Stone_Gold), MakeLook(BlockType::Gold),
-      MakeLook(BlockType::Red),   MakeLook(BlockType::Blue),       MakeLook(BlockType::Green),
+      MakeLook(BlockType::Stone),        MakeLook(BlockType::Stone_Gold),
+      MakeLook(BlockType::Gold),         MakeLook(BlockType::Red),
+      MakeLook(BlockType::Blue),         MakeLook(BlockType::Green),
       MakeLook(BlockType::TreasureChest)};
   switch (kind) {
-    case BlockType::Stone: return looks[0];
-    case BlockType::Stone_Gold: return looks[1];
-    case BlockType::Gold: return looks[2];
-    case BlockType::Red: return looks[3];
-    case BlockType::Blue: return looks[4];
-    case BlockType::Green: return looks[5];
-    case BlockType::TreasureChest: return looks[6];
+    case BlockType::Stone:
+      return looks[0];
+    case BlockType::Stone_Gold:
+      return looks[1];
+    case BlockType::Gold:
+      return looks[2];
+    case BlockType::Red:
+      return looks[3];
+    case BlockType::Blue:
+      return looks[4];
+    case BlockType::Green:
+      return looks[5];
+    case BlockType::TreasureChest:
+      return looks[6];
   }
   return looks[0];
 }
@@ -148,8 +171,7 @@ void MineTemplates::RegisterBlocks() {
 engine::Template MineTemplates::PickaxeSwing() {
   return {"PickaxeSwing", [](SceneObject& root) {
             static const std::array<std::shared_ptr<engine::Mesh>, 3> models = {
-                MineMeshes::WoodPickaxe(), MineMeshes::IronPickaxe(),
-                MineMeshes::CrystalPickaxe()};
+                MineMeshes::WoodPickaxe(), MineMeshes::IronPickaxe(), MineMeshes::CrystalPickaxe()};
             static const std::shared_ptr<engine::Material> material = MineMaterials::Model();
             engine::World& world = root.GetWorld();
             // The hand holds the grip up and to the right of the block; the

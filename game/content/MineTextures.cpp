@@ -54,8 +54,8 @@ std::shared_ptr<engine::Texture> MineTextures::Cracks() {
 }
 
 std::shared_ptr<engine::Texture> MineTextures::Floor() {
-  auto noise = engine::ProceduralTexture::Noise(128, 128, 41, 5, 4, Color(0.0f, 0.0f, 0.0f),
-                                                Color::White());
+  auto noise =
+      engine::ProceduralTexture::Noise(128, 128, 41, 5, 4, Color(0.0f, 0.0f, 0.0f), Color::White());
   auto fine = engine::ProceduralTexture::Noise(128, 128, 43, 24, 2, Color(0.0f, 0.0f, 0.0f),
                                                Color::White());
   auto t = engine::Texture::Create(128, 128);

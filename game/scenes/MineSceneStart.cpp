@@ -10,7 +10,8 @@ void MineSceneStart::Start() {
   BlockManager* field = BlockManager::Inst();
   UpdateManager* hub = UpdateManager::Inst();
   if (field == nullptr || hub == nullptr) {
-    engine::Log::Error("MineSceneStart: the scene has no ", field == nullptr ? "block field" : "update hub");
+    engine::Log::Error("MineSceneStart: the scene has no ",
+                       field == nullptr ? "block field" : "update hub");
     return;
   }
   // The block field's timer is written for the hub but nothing in the field

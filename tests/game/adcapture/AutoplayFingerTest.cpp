@@ -64,7 +64,8 @@ TEST(AutoplayFingerTest, TouchesALivingBlockAndStaysOnItWhileHolding) {
   for (int i = 0; i < 60; ++i) {
     f.t.Step();
     ASSERT_TRUE(f.Input().PointerHeld());
-    EXPECT_LE(glm::length(f.Input().PointerPosition() - f.ScreenOf(alive)), f.finger->wobble + 1.0f);
+    EXPECT_LE(glm::length(f.Input().PointerPosition() - f.ScreenOf(alive)),
+              f.finger->wobble + 1.0f);
   }
 }
 

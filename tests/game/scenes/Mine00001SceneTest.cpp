@@ -7,11 +7,10 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Layers.hpp"
@@ -53,9 +52,7 @@ class MineScene {
     GameScenes::AddTo(t.world.GetScenes(), options);
     t.world.GetScenes().LoadSceneNow(GameScenes::kFirstScene);
   }
-  int Errors() const {
-    return t.CountLogs(LogLevel::Error) + t.CountLogs(LogLevel::Warning);
-  }
+  int Errors() const { return t.CountLogs(LogLevel::Error) + t.CountLogs(LogLevel::Warning); }
   int Total(int itemIndex) {
     for (UI_ItemCount* c : t.world.FindObjectsOfType<UI_ItemCount>()) {
       if (c->itemIndex == itemIndex) return c->currentCount;
