@@ -13,6 +13,7 @@
 #include "game/content/MineMaterials.hpp"
 #include "game/content/MineMeshes.hpp"
 #include "game/content/MineParticles.hpp"
+#include "game/content/UiPlaneLock.hpp"
 #include "game/field/BlockCont.hpp"
 #include "game/field/HitFlash.hpp"
 #include "game/field/PoolItem_Pickaxe.hpp"
@@ -210,6 +211,7 @@ engine::Template MineTemplates::MoveItemIcon() {
             unit->positionRange = 130.0f;
             unit->moveRate = 1.0f;
             unit->isMoveEndNotActive = true;
+            root.AddComponent<UiPlaneLock>();
           }};
 }
 

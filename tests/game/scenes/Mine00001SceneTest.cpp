@@ -29,6 +29,7 @@
 #include "game/scenes/GameScenes.hpp"
 #include "game/sound/SoundManager.hpp"
 #include "game/ui/UI_ItemCount.hpp"
+#include "game/ui/UI_MoveItemCont.hpp"
 #include "game/ui/UI_PoolManager.hpp"
 #include "tests/support/TestWorld.hpp"
 
@@ -156,7 +157,17 @@ TEST(Mine00001SceneTest, EveryKindHasItsOwnLookAndAStrikeableCollider) {
 
 TEST(Mine00001SceneTest, TenSecondsOfAutoplayRunCleanAndEarnLoot) {
   MineScene s({.paramIndex = 0, .autoplay = true});
-  s.t.StepSeconds(10.0f);
+  int iconFrames = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    s.t.Step();
+    // Loot icons start from a block's screen point, depth included; what is
+    // drawn must lie on the canvas plane.
+    for (UI_MoveItemCont* icon : s.t.world.FindObjectsOfType<UI_MoveItemCont>()) {
+      ++iconFrames;
+      ASSERT_EQ(icon->GetTransform().Position().z, 0.0f) << "frame " << frame;
+    }
+  }
+  EXPECT_GT(iconFrames, 0);
   EXPECT_EQ(s.Errors(), 0);
   EXPECT_GT(s.Total(1), 0);
   EXPECT_GT(BlockManager::Inst()->list_block.size(), 11u);  // the spawn timer runs
