@@ -56,7 +56,7 @@ std::shared_ptr<const T> Load(std::string_view name) {
 // --- Camera and light ---------------------------------------------------------------
 
 // A portrait phone sees the field from the near edge at a slant: the camera sits
-// behind and above the front rim looking down at about 58 degrees, so the whole
+// behind and above the front rim looking down at about 55 degrees, so the whole
 // tile fills the screen below the counter bar and blocks show their tops and
 // their front faces, where the cracks and crystals are.
 void BuildCamera(World& world) {
