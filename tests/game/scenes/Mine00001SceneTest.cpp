@@ -66,7 +66,10 @@ class MineScene {
 // A whole run's trace, read back once the run is over.
 class Trace {
  public:
-  Trace() : path_(::testing::TempDir() + "mine_scene_trace.jsonl") {
+  // One file per test: ctest runs the tests of this file side by side.
+  Trace() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = ::testing::TempDir() + "mine_trace_" + info->name() + ".jsonl";
     EXPECT_TRUE(GameTrace::Open(path_));
   }
   ~Trace() {
