@@ -1,53 +1,137 @@
 // Deepvein: command line, backend choice and the scene build list.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/DemoScene.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/backend/FrameTrace.hpp"
 #include "engine/backend/headless/HeadlessBackend.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#if DEEPVEIN_HAS_SDL
+#include "engine/backend/sdl/SdlBackend.hpp"
+#endif
 
 namespace {
 
 struct Options {
   bool headless = false;
+  bool offscreen = false;
+  bool fixedStep = false;
+  bool help = false;
   int frames = -1;
+  int msaa = 4;
   double seconds = -1.0;
+  engine::Vector2Int size{540, 960};
+  std::string screenshot;
+  std::string trace;
+  std::string scene;
 };
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: deepvein [--headless] [--frames N] [--seconds S]\n"
-               "  --headless   run without a window\n"
-               "  --frames N   stop after N frames\n"
-               "  --seconds S  stop after S seconds\n");
+               "usage: deepvein [options]\n"
+               "  --headless         run without a window or sound\n"
+               "  --offscreen        draw without showing a window (no display needed)\n"
+               "  --size WxH         window size in points (default 540x960)\n"
+               "  --frames N         stop after N frames\n"
+               "  --seconds S        stop after S seconds\n"
+               "  --fixed-step       advance 1/60 s per frame instead of the clock\n"
+               "  --msaa N           multisampling of the frame, 0 to 8 (default 4)\n"
+               "  --screenshot FILE  write the last frame as a PNG when the run ends\n"
+               "  --scene NAME       start in this scene of the build list\n"
+               "  --trace FILE       write per-frame times and draw counts as CSV, then a summary\n"
+               "  --help             show this\n");
 }
 
+bool ParseInt(const char* s, int& out) {
+  char* end = nullptr;
+  const long v = std::strtol(s, &end, 10);
+  if (end == s || *end != '\0' || v < 0 || v > 1'000'000'000) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+bool ParseSize(const char* s, engine::Vector2Int& out) {
+  int w = 0, h = 0;
+  char x = 0, extra = 0;
+  if (std::sscanf(s, "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+  if (w < 16 || h < 16 || w > 16384 || h > 16384) return false;
+  out = {w, h};
+  return true;
+}
+
+// False with a message for anything it does not understand.
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
-    auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    const char* value = nullptr;
+    auto needValue = [&]() {
+      value = i + 1 < argc ? argv[++i] : nullptr;
+      if (value == nullptr) engine::Log::Error(a, " needs a value");
+      return value != nullptr;
+    };
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--offscreen") {
+      o.offscreen = true;
+    } else if (a == "--fixed-step") {
+      o.fixedStep = true;
     } else if (a == "--frames") {
-      const char* v = next();
-      if (v == nullptr) return false;
-      o.frames = std::atoi(v);
+      if (!needValue()) return false;
+      if (!ParseInt(value, o.frames)) {
+        engine::Log::Error("--frames wants a whole number, not ", value);
+        return false;
+      }
+    } else if (a == "--msaa") {
+      if (!needValue()) return false;
+      if (!ParseInt(value, o.msaa) || o.msaa > 8) {
+        engine::Log::Error("--msaa wants 0 to 8, not ", value);
+        return false;
+      }
     } else if (a == "--seconds") {
-      const char* v = next();
-      if (v == nullptr) return false;
-      o.seconds = std::atof(v);
+      if (!needValue()) return false;
+      char* end = nullptr;
+      o.seconds = std::strtod(value, &end);
+      if (end == value || *end != '\0' || o.seconds < 0.0) {
+        engine::Log::Error("--seconds wants a positive number, not ", value);
+        return false;
+      }
+    } else if (a == "--size") {
+      if (!needValue()) return false;
+      if (!ParseSize(value, o.size)) {
+        engine::Log::Error("--size wants WIDTHxHEIGHT such as 540x960, not ", value);
+        return false;
+      }
+    } else if (a == "--screenshot") {
+      if (!needValue()) return false;
+      o.screenshot = value;
+    } else if (a == "--trace") {
+      if (!needValue()) return false;
+      o.trace = value;
+    } else if (a == "--scene") {
+      if (!needValue()) return false;
+      o.scene = value;
     } else if (a == "--help" || a == "-h") {
+      o.help = true;
       return false;
     } else {
       engine::Log::Error("unknown option ", a);
       return false;
     }
   }
+  if (o.headless && !o.screenshot.empty()) {
+    engine::Log::Error("--screenshot needs drawing: use --offscreen instead of --headless");
+    return false;
+  }
   return true;
 }
+
+void AddScenes(engine::SceneManager& scenes) { scenes.AddScene("Demo", &app::BuildDemoScene); }
 
 }  // namespace
 
@@ -55,19 +139,80 @@ int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
     Usage();
+    return options.help ? 0 : 2;
+  }
+
+  engine::World world;
+  world.MakeCurrent();
+  AddScenes(world.GetScenes());
+  if (!options.scene.empty() && !world.GetScenes().CanLoad(options.scene)) {
+    engine::Log::Error("no scene named ", options.scene);
     return 2;
   }
-  engine::World world;
-  world.GetScenes().AddScene("Empty", [](engine::World&) {});
-  world.GetScenes().LoadSceneNow(0);
 
-  engine::HeadlessBackend backend;
-  engine::Application app(world, backend);
+  std::unique_ptr<engine::Backend> backend;
+#if DEEPVEIN_HAS_SDL
+  if (!options.headless) {
+    // The offscreen driver draws through EGL without any display server.
+    if (options.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::SdlBackendOptions sdl;
+    sdl.windowSize = options.size;
+    sdl.hidden = options.offscreen;
+    sdl.samples = options.msaa;
+    std::string error;
+    backend = engine::SdlBackend::Create(sdl, &error);
+    if (!backend) {
+      engine::Log::Error("cannot start the window: ", error, " (try --headless)");
+      return 1;
+    }
+  }
+#endif
+  if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
+  world.SetScreenSize(backend->SurfaceSize());
+
+  // The device pulls the mix on its own thread; the mixer is safe for that.
+  std::shared_ptr<engine::AudioMixer> mixer = world.Service<engine::AudioSystem>().SharedMixer();
+  if (const int rate =
+          backend->StartAudio([mixer](float* out, int frames) { mixer->Render(out, frames); });
+      rate > 0) {
+    mixer->SetSampleRate(rate);
+  }
+
+  if (options.scene.empty()) {
+    world.GetScenes().LoadSceneNow(0);
+  } else {
+    world.GetScenes().LoadSceneNow(options.scene);
+  }
+
+  engine::Application app(world, *backend);
+  engine::FrameTrace trace;
+  if (!options.trace.empty()) {
+    if (!trace.Open(options.trace)) {
+      engine::Log::Error("cannot write the trace to ", options.trace);
+      return 1;
+    }
+    app.onFrame = [&](engine::World&) { trace.OnFrame(backend->LastFrameStats()); };
+  }
   engine::RunLimits limits;
   limits.maxFrames = options.frames;
   limits.maxSeconds = options.seconds;
+  if (options.fixedStep) limits.fixedDelta = 1.0f / 60.0f;
   if (options.headless && limits.maxFrames < 0 && limits.maxSeconds < 0) limits.maxFrames = 600;
   const int frames = app.Run(limits);
   engine::Log::Info("ran ", frames, " frames");
+  if (!options.trace.empty()) {
+    const engine::FrameTrace::Summary s = trace.Summarize();
+    engine::Log::Info("frame time over ", s.frames, " frames: median ", s.medianMs, " ms, p90 ",
+                      s.p90Ms, " ms, max ", s.maxMs, " ms; last frame ", s.drawCalls,
+                      " draw calls, ", s.triangles, " triangles");
+  }
+
+  if (!options.screenshot.empty()) {
+    if (!backend->SaveScreenshot(options.screenshot)) {
+      engine::Log::Error("no screenshot written to ", options.screenshot);
+      return 1;
+    }
+    engine::Log::Info("screenshot written to ", options.screenshot);
+  }
   return 0;
 }

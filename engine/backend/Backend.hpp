@@ -1,14 +1,20 @@
 #pragma once
 // What a platform gives the engine: a surface to show frames on, input events,
 // and audio out. Nothing above engine/backend knows which backend runs.
+#include <functional>
 #include <string>
 
+#include "engine/backend/DrawTypes.hpp"
 #include "engine/math/Vector.hpp"
 
 namespace engine {
 
 class World;
 class InputState;
+
+// Fills `frames` interleaved stereo float frames. Called on the platform's audio
+// thread, so it must only touch state that is safe from there (the mixer is).
+using AudioRenderFn = std::function<void(float* interleavedStereo, int frames)>;
 
 class Backend {
  public:
@@ -25,6 +31,11 @@ class Backend {
   virtual bool SetVSync(int /*count*/) { return false; }
   // Writes the last presented frame as a PNG. False if this backend cannot.
   virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
+  // Draw calls and triangles of the last presented frame (zero without a GPU).
+  virtual RenderStats LastFrameStats() const { return {}; }
+  // Starts pulling audio from `render`. Returns the sample rate the output runs
+  // at, or 0 when this backend plays no sound (and never calls `render`).
+  virtual int StartAudio(AudioRenderFn /*render*/) { return 0; }
 };
 
 }  // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+// The OpenGL ES 3.0 renderer: draws instanced mesh batches, quads (sprites,
+// particles, UI) and text into an offscreen target, then shows it. Shaders are
+// `#version 300 es`, so the same code serves WebGL2 and phones.
+//
+// A frame: BeginFrame, SetCamera, SetLight, any Draw calls (opaque meshes first,
+// then transparent things back to front, then the UI), EndFrame. GPU copies of
+// meshes and textures are cached by Id() and uploaded again when Version()
+// moves on; entries unused for a while are dropped.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/DrawTypes.hpp"
+#include "engine/backend/FontAtlas.hpp"
+#include "engine/math/Matrix4x4.hpp"
+#include "engine/math/Rect.hpp"
+#include "engine/render/RenderList.hpp"
+
+namespace engine {
+
+class Mesh;
+class Material;
+class Texture;
+
+// Where quad vertices live: the world (camera matrices, depth tested) or the
+// screen (pixels, origin bottom-left, drawn over everything).
+enum class QuadSpace : std::uint8_t { World, Screen };
+
+class GlRenderer {
+ public:
+  GlRenderer();
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // With a current GL context: compiles the shaders and bakes the font. `samples`
+  // is the multisampling of the frame target (0 or 1: none).
+  bool Init(int samples, std::string* error);
+  // Frees every GL object; the context must still be current.
+  void Shutdown();
+
+  void BeginFrame(Vector2Int size, const Color& clear);
+  void SetCamera(const Matrix4x4& view, const Matrix4x4& projection, const Vector3& position);
+  void SetLight(const LightData& light);
+  // Lets a later camera draw over what is there.
+  void ClearDepth();
+
+  void DrawMeshBatch(const Mesh& mesh, const Material& material, const Texture* mainTexture,
+                     BlendMode blend, std::span<const InstanceData> instances);
+  // Four vertices per quad. A null texture samples white (or the font atlas's solid
+  // texel, for screen quads that use FontAtlas::SolidUv). Consecutive calls with the
+  // same space, texture and blend share one draw call.
+  void DrawQuads(QuadSpace space, const Texture* texture, BlendMode blend,
+                 std::span<const QuadVertex> quads);
+  // Quads that sample the font atlas (glyphs and untextured UI rectangles).
+  void DrawAtlasQuads(std::span<const QuadVertex> quads);
+  void DrawText(const TextBlock& block);
+  // Screen quads drawn from now on show only inside `clip` (pixels); null: everywhere.
+  void SetScreenClip(const Rect* clip);
+  void EndFrame();
+
+  // Waits until the GPU has done everything asked so far (benchmarks).
+  void Finish();
+  // The last finished frame, RGBA rows from the top. False before any frame.
+  bool ReadLastFrame(std::vector<std::uint8_t>& rgba, int& width, int& height);
+
+  // Counts of the last finished frame.
+  const RenderStats& Stats() const { return lastStats_; }
+  const FontAtlas& Font() const { return font_; }
+  Vector2Int FrameSize() const { return size_; }
+
+ private:
+  struct Program;
+  struct MeshGpu;
+  struct TextureGpu;
+  struct Target;
+
+  MeshGpu& UploadMesh(const Mesh& mesh);
+  std::uint32_t TextureName(const Texture* texture);
+  void ApplyBlend(BlendMode blend);
+  void Flush();
+  bool SameClip(QuadSpace space) const;
+  void TakeClip(QuadSpace space);
+  void UploadFont();
+  void EvictUnused();
+  void CountDraw(int triangles);
+
+  std::unique_ptr<Program> meshProgram_;
+  std::unique_ptr<Program> quadProgram_;
+  std::unique_ptr<Target> target_;
+  std::unordered_map<std::uint64_t, MeshGpu> meshes_;
+  std::unordered_map<std::uint64_t, TextureGpu> textures_;
+  FontAtlas font_;
+  std::uint32_t fontTexture_ = 0;
+  std::uint64_t fontVersion_ = 0;
+  std::uint32_t whiteTexture_ = 0;
+  std::uint32_t instanceBuffer_ = 0;
+  std::uint32_t quadVao_ = 0;
+  std::uint32_t quadBuffer_ = 0;
+  std::uint32_t quadIndices_ = 0;
+  std::size_t quadIndexCapacity_ = 0;  // in quads
+  int samples_ = 0;
+
+  // Pending quads, drawn when the space, texture or blend changes.
+  std::vector<QuadVertex> pending_;
+  QuadSpace pendingSpace_ = QuadSpace::Screen;
+  std::uint32_t pendingTexture_ = 0;
+  BlendMode pendingBlend_ = BlendMode::Transparent;
+  bool pendingClipped_ = false;
+  Rect pendingClip_;
+  bool clipped_ = false;  // what SetScreenClip asked for
+  Rect clip_;
+
+  Vector2Int size_{0, 0};
+  Matrix4x4 view_{1.0f};
+  Matrix4x4 projection_{1.0f};
+  Matrix4x4 viewProjection_{1.0f};
+  Vector3 cameraPosition_{0.0f};
+  LightData light_;
+  RenderStats stats_;
+  RenderStats lastStats_;
+  std::uint64_t frame_ = 0;
+  bool hasFrame_ = false;
+  bool initialised_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+// Needs the SDL backend; builds without it leave this file empty.
+#if DEEPVEIN_HAS_SDL
+#include <gtest/gtest.h>
+
+#include "engine/backend/RgbaImage.hpp"
+#include "engine/backend/sdl/GlRenderer.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MaterialPropertyBlock.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Texture.hpp"
+#include "tests/engine/backend/sdl/OffscreenBackend.hpp"
+#include "tests/support/TestWorld.hpp"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2Int;
+using engine::Vector3;
+using testing_support::TestWorld;
+
+constexpr Vector2Int kSize{160, 240};
+
+class GlRendererTest : public ::testing::Test {
+ protected:
+  GlRendererTest() {
+    t.world.SetScreenSize(kSize);
+    auto* eye = t.world.CreateObject("camera");
+    eye->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    camera = eye->AddComponent<engine::Camera>();
+    camera->SetBackgroundColor(Color::Black());
+    t.world.CreateObject("light")->AddComponent<engine::Light>();
+    material = engine::Material::Create("Unlit");
+    cube = engine::Mesh::Cube();
+  }
+
+  engine::MeshRenderer* AddCube(const Vector3& p, const Color& c, float scale = 1.0f) {
+    auto* o = t.world.CreateObject("cube");
+    o->GetTransform().SetPosition(p);
+    o->GetTransform().SetLocalScale(Vector3(scale));
+    auto* r = o->AddComponent<engine::MeshRenderer>(cube, material);
+    engine::MaterialPropertyBlock block;
+    block.SetColor(engine::shader_ids::Color(), c);
+    r->SetPropertyBlock(block);
+    return r;
+  }
+
+  engine::RgbaImage Frame(engine::SdlBackend& backend) {
+    t.Step();
+    backend.Present(t.world);
+    engine::RgbaImage image;
+    backend.Renderer().ReadLastFrame(image.pixels, image.width, image.height);
+    return image;
+  }
+  // The pixel under a world point (image rows run from the top).
+  static const std::uint8_t* PixelAt(const engine::RgbaImage& image, const engine::Camera& cam,
+                                     const Vector3& world) {
+    const Vector3 s = cam.WorldToScreenPoint(world);
+    return image.At(static_cast<int>(s.x), image.height - 1 - static_cast<int>(s.y));
+  }
+
+  TestWorld t;
+  engine::Camera* camera = nullptr;
+  std::shared_ptr<engine::Material> material;
+  std::shared_ptr<engine::Mesh> cube;
+};
+
+TEST_F(GlRendererTest, DrawCallsDoNotGrowWithInstancesOfOneMeshAndMaterial) {
+  DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(backend, kSize);
+  engine::RenderStats stats[2];
+  const int counts[2] = {10, 1000};
+  for (int run = 0; run < 2; ++run) {
+    for (auto* r : t.world.FindObjectsOfType<engine::MeshRenderer>()) {
+      t.world.DestroyImmediate(&r->GetSceneObject());
+    }
+    for (int i = 0; i < counts[run]; ++i) {
+      // Every cube its own colour: per-renderer overrides must not split the batch.
+      // All in view, so frustum culling keeps every one.
+      AddCube({static_cast<float>(i % 40) * 0.12f - 2.4f, static_cast<float>(i / 40) * 0.12f - 1.5f,
+               0.0f},
+              Color(static_cast<float>(i % 7) / 7.0f, 0.5f, 1.0f), 0.1f);
+    }
+    Frame(*backend);
+    stats[run] = backend->LastFrameStats();
+  }
+  EXPECT_EQ(stats[0].drawCalls, 1);
+  EXPECT_EQ(stats[1].drawCalls, stats[0].drawCalls);
+  EXPECT_EQ(stats[0].triangles, 10 * 12);
+  EXPECT_EQ(stats[1].triangles, 1000 * 12);
+}
+
+TEST_F(GlRendererTest, EachInstanceShowsItsOwnColour) {
+  DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(backend, kSize);
+  AddCube({-1.5f, 0.0f, 0.0f}, Color::Red());
+  AddCube({1.5f, 0.0f, 0.0f}, Color::Blue());
+  const engine::RgbaImage image = Frame(*backend);
+  ASSERT_EQ(image.width, kSize.x);
+  const std::uint8_t* left = PixelAt(image, *camera, {-1.5f, 0.0f, -0.5f});
+  const std::uint8_t* right = PixelAt(image, *camera, {1.5f, 0.0f, -0.5f});
+  const std::uint8_t* between = PixelAt(image, *camera, {0.0f, 0.0f, 0.0f});
+  EXPECT_GT(left[0], 200);
+  EXPECT_LT(left[2], 40);
+  EXPECT_GT(right[2], 200);
+  EXPECT_LT(right[0], 40);
+  EXPECT_LT(between[0] + between[1] + between[2], 30);  // background
+  EXPECT_EQ(backend->LastFrameStats().drawCalls, 1);
+}
+
+TEST_F(GlRendererTest, TextureMadeInCodeIsUploadedAgainWhenItChanges) {
+  DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(backend, kSize);
+  auto texture = engine::Texture::Create(4, 4);
+  texture->Fill(Color::Red());
+  auto* o = t.world.CreateObject("sprite");
+  auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+  sprite->SetSprite(engine::TextureSprite::Create(texture));
+  sprite->SetSize({3.0f, 3.0f});
+  const engine::RgbaImage before = Frame(*backend);
+  const std::uint8_t* first = PixelAt(before, *camera, {0, 0, 0});
+  EXPECT_GT(first[0], 200);
+  EXPECT_LT(first[1], 40);
+  texture->Fill(Color::Green());
+  const engine::RgbaImage second = Frame(*backend);
+  const std::uint8_t* p = PixelAt(second, *camera, {0, 0, 0});
+  EXPECT_LT(p[0], 40);
+  EXPECT_GT(p[1], 200);
+}
+
+TEST_F(GlRendererTest, NearerOpaqueObjectsHideFartherOnes) {
+  DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(backend, kSize);
+  // One batch, the near cube first: drawn in order, the far one would paint over it.
+  AddCube({0.0f, 0.0f, 0.0f}, Color::Green(), 1.0f);
+  AddCube({0.0f, 0.0f, 3.0f}, Color::Red(), 2.0f);
+  const engine::RgbaImage image = Frame(*backend);
+  const std::uint8_t* centre = PixelAt(image, *camera, {0.0f, 0.0f, -0.5f});
+  EXPECT_GT(centre[1], 200);
+  EXPECT_LT(centre[0], 40);
+}
+
+}  // namespace
+
+#endif  // DEEPVEIN_HAS_SDL
