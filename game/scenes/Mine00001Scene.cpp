@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/assets/Assets.hpp"
+#include "engine/backend/TextureLibrary.hpp"
 #include "engine/core/Layers.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -33,6 +34,7 @@
 #include "game/field/PoolManager.hpp"
 #include "game/scenes/MineSceneStart.hpp"
 #include "game/sound/SoundManager.hpp"
+#include "game/ui/ItemIcons.hpp"
 #include "game/ui/SO_Item.hpp"
 #include "game/ui/UI_ItemCount.hpp"
 #include "game/ui/UI_PoolManager.hpp"
@@ -169,6 +171,21 @@ void BuildFieldManagers(World& world, const FieldParts& field) {
 }
 
 // --- UI -------------------------------------------------------------------------------
+
+// UI sprites name their textures; the renderer finds the pixels in the world's
+// texture library. The icons are the catalogue's (drawn by ItemIcons), the
+// panel is the counters' backing.
+void RegisterUiTextures(World& world, const SO_Item& items) {
+  engine::TextureLibrary& library = world.Service<engine::TextureLibrary>();
+  for (const ItemData& row : items.itemData) {
+    if (!row.icon) continue;
+    // The library hands textures to the renderer, which only reads them.
+    std::shared_ptr<const engine::Texture> pixels = ItemIcons::GetTexture(row.icon->texture);
+    if (pixels) library.Add(row.icon->texture, std::const_pointer_cast<engine::Texture>(pixels));
+  }
+  static const std::shared_ptr<engine::Texture> panel = MineTextures::RoundedPanel(64, 64, 26.0f);
+  library.Add(MineTemplates::PanelSprite()->texture, panel);
+}
 
 engine::RectTransform* AddRect(World& world, const char* name, SceneObject& parent,
                                Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
@@ -310,6 +327,7 @@ void Mine00001Scene::Build(World& world, const SceneOptions& options) {
   BuildFieldManagers(world, field);
 
   const auto items = Load<SO_Item>("SO_Item");
+  RegisterUiTextures(world, *items);
   SceneObject* canvas = BuildCanvas(world, "Canvas", 0);
   const CounterBar bar = BuildCounters(world, *canvas, *items, MineTemplates::PanelSprite());
   BuildFlyingIcons(world, bar, items);
