@@ -1,51 +1,73 @@
 // Deepvein: command line, backend choice and the scene build list.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 
 #include "app/DemoScene.hpp"
+#include "engine/assets/Assets.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/backend/FrameTrace.hpp"
 #include "engine/backend/headless/HeadlessBackend.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "game/core/GameTrace.hpp"
+#include "game/core/SO_DebugGameParam.hpp"
+#include "game/scenes/GameScenes.hpp"
 #if DEEPVEIN_HAS_SDL
 #include "engine/backend/sdl/SdlBackend.hpp"
 #endif
 
 namespace {
 
+// Headless runs step the game at this rate, as fast as the machine goes.
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+
 struct Options {
   bool headless = false;
   bool offscreen = false;
   bool fixedStep = false;
+  bool autoplay = false;
   bool help = false;
   int frames = -1;
-  int msaa = 4;
   double seconds = -1.0;
   engine::Vector2Int size{540, 960};
+  int msaa = 4;
+  int param = 0;
+  bool hasSeed = false;
+  std::uint64_t seed = 0;
   std::string screenshot;
   std::string trace;
-  std::string scene;
+  std::string frameTrace;
+  std::string scene = game::GameScenes::kFirstScene;
 };
 
 void Usage() {
-  std::fprintf(stderr,
-               "usage: deepvein [options]\n"
-               "  --headless         run without a window or sound\n"
-               "  --offscreen        draw without showing a window (no display needed)\n"
-               "  --size WxH         window size in points (default 540x960)\n"
-               "  --frames N         stop after N frames\n"
-               "  --seconds S        stop after S seconds\n"
-               "  --fixed-step       advance 1/60 s per frame instead of the clock\n"
-               "  --msaa N           multisampling of the frame, 0 to 8 (default 4)\n"
-               "  --screenshot FILE  write the last frame as a PNG when the run ends\n"
-               "  --scene NAME       start in this scene of the build list\n"
-               "  --trace FILE       write per-frame times and draw counts as CSV, then a summary\n"
-               "  --help             show this\n");
+  std::fprintf(
+      stderr,
+      "usage: deepvein [options]\n"
+      "  --scene NAME       start in this scene of the build list (default Mine_00001)\n"
+      "  --param N          game parameter record N of SO_DebugGameParam (default 0)\n"
+      "  --seed N           seed the game's randomness (default: a new one each run)\n"
+      "  --autoplay         let the built-in finger play\n"
+      "  --trace FILE       write every game event to FILE, one JSON object a line\n"
+      "  --headless         run without a window or sound, 1/60 s steps as fast as possible\n"
+      "  --offscreen        draw without showing a window (no display needed)\n"
+      "  --size WxH         window size in points (default 540x960)\n"
+      "  --frames N         stop after N frames\n"
+      "  --seconds S        stop after S seconds (of game time when headless)\n"
+      "  --fixed-step       advance 1/60 s per frame instead of the clock\n"
+      "  --screenshot FILE  write the last frame as a PNG when the run ends\n"
+      "  --msaa N           multisampling of the frame, 0 to 8 (default 4)\n"
+      "  --frame-trace FILE write per-frame times and draw counts as CSV, then a summary\n"
+      "  --help             show this\n");
 }
 
 bool ParseInt(const char* s, int& out) {
@@ -53,6 +75,15 @@ bool ParseInt(const char* s, int& out) {
   const long v = std::strtol(s, &end, 10);
   if (end == s || *end != '\0' || v < 0 || v > 1'000'000'000) return false;
   out = static_cast<int>(v);
+  return true;
+}
+
+bool ParseSeed(const char* s, std::uint64_t& out) {
+  if (*s == '-') return false;
+  char* end = nullptr;
+  const unsigned long long v = std::strtoull(s, &end, 10);
+  if (end == s || *end != '\0') return false;
+  out = v;
   return true;
 }
 
@@ -81,23 +112,19 @@ bool Parse(int argc, char** argv, Options& o) {
       o.offscreen = true;
     } else if (a == "--fixed-step") {
       o.fixedStep = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--frames") {
       if (!needValue()) return false;
       if (!ParseInt(value, o.frames)) {
         engine::Log::Error("--frames wants a whole number, not ", value);
         return false;
       }
-    } else if (a == "--msaa") {
-      if (!needValue()) return false;
-      if (!ParseInt(value, o.msaa) || o.msaa > 8) {
-        engine::Log::Error("--msaa wants 0 to 8, not ", value);
-        return false;
-      }
     } else if (a == "--seconds") {
       if (!needValue()) return false;
       char* end = nullptr;
       o.seconds = std::strtod(value, &end);
-      if (end == value || *end != '\0' || o.seconds < 0.0) {
+      if (end == value || *end != '\0' || !(o.seconds >= 0.0) || !std::isfinite(o.seconds)) {
         engine::Log::Error("--seconds wants a positive number, not ", value);
         return false;
       }
@@ -107,12 +134,34 @@ bool Parse(int argc, char** argv, Options& o) {
         engine::Log::Error("--size wants WIDTHxHEIGHT such as 540x960, not ", value);
         return false;
       }
+    } else if (a == "--msaa") {
+      if (!needValue()) return false;
+      if (!ParseInt(value, o.msaa) || o.msaa > 8) {
+        engine::Log::Error("--msaa wants 0 to 8, not ", value);
+        return false;
+      }
+    } else if (a == "--param") {
+      if (!needValue()) return false;
+      if (!ParseInt(value, o.param)) {
+        engine::Log::Error("--param wants a record index (a whole number), not ", value);
+        return false;
+      }
+    } else if (a == "--seed") {
+      if (!needValue()) return false;
+      if (!ParseSeed(value, o.seed)) {
+        engine::Log::Error("--seed wants a whole number, not ", value);
+        return false;
+      }
+      o.hasSeed = true;
     } else if (a == "--screenshot") {
       if (!needValue()) return false;
       o.screenshot = value;
     } else if (a == "--trace") {
       if (!needValue()) return false;
       o.trace = value;
+    } else if (a == "--frame-trace") {
+      if (!needValue()) return false;
+      o.frameTrace = value;
     } else if (a == "--scene") {
       if (!needValue()) return false;
       o.scene = value;
@@ -131,7 +180,26 @@ bool Parse(int argc, char** argv, Options& o) {
   return true;
 }
 
-void AddScenes(engine::SceneManager& scenes) { scenes.AddScene("Demo", &app::BuildDemoScene); }
+// The game's scenes first, so build index 0 is the first mine; the demo after.
+void AddScenes(engine::SceneManager& scenes, const game::SceneOptions& options) {
+  game::GameScenes::AddTo(scenes, options);
+  scenes.AddScene("Demo", &app::BuildDemoScene);
+}
+
+// A record the parameter asset does not hold would leave the field on
+// defaults nobody chose: refuse to start instead.
+bool CheckParamRecord(int index) {
+  const auto params = engine::Assets::LoadDataOrExit<game::SO_DebugGameParam>("SO_DebugGameParam");
+  if (params.GetDebugGameParam(index) != nullptr) return true;
+  std::string have;
+  for (const game::DebugGameParam& p : params.debugGameParam) {
+    have += (have.empty() ? "" : ", ") + std::to_string(p.index);
+  }
+  engine::Log::Error("--param ", index,
+                     ": SO_DebugGameParam has no record with that index (it has ",
+                     have.empty() ? "none" : have, ")");
+  return false;
+}
 
 }  // namespace
 
@@ -144,11 +212,15 @@ int main(int argc, char** argv) {
 
   engine::World world;
   world.MakeCurrent();
-  AddScenes(world.GetScenes());
-  if (!options.scene.empty() && !world.GetScenes().CanLoad(options.scene)) {
+  AddScenes(world.GetScenes(), {.paramIndex = options.param, .autoplay = options.autoplay});
+  if (!world.GetScenes().CanLoad(options.scene)) {
     engine::Log::Error("no scene named ", options.scene);
+    Usage();
     return 2;
   }
+  if (!CheckParamRecord(options.param)) return 1;
+  // Without a seed every run plays differently; with one it replays exactly.
+  world.GetRandom().Seed(options.hasSeed ? options.seed : std::random_device{}());
 
   std::unique_ptr<engine::Backend> backend;
 #if DEEPVEIN_HAS_SDL
@@ -176,32 +248,50 @@ int main(int argc, char** argv) {
           backend->StartAudio([mixer](float* out, int frames) { mixer->Render(out, frames); });
       rate > 0) {
     mixer->SetSampleRate(rate);
+  } else {
+    // No device: sounds still play out with the frames, so effects end and free their sources.
+    world.Service<engine::AudioSystem>().SetFrameClock(true);
   }
 
-  if (options.scene.empty()) {
-    world.GetScenes().LoadSceneNow(0);
-  } else {
-    world.GetScenes().LoadSceneNow(options.scene);
+  if (!options.trace.empty() && !game::GameTrace::Open(options.trace)) {
+    engine::Log::Error("cannot write the game trace to ", options.trace);
+    return 1;
   }
+  world.GetScenes().LoadSceneNow(options.scene);
 
   engine::Application app(world, *backend);
-  engine::FrameTrace trace;
-  if (!options.trace.empty()) {
-    if (!trace.Open(options.trace)) {
-      engine::Log::Error("cannot write the trace to ", options.trace);
+  engine::FrameTrace frameTrace;
+  if (!options.frameTrace.empty()) {
+    if (!frameTrace.Open(options.frameTrace)) {
+      engine::Log::Error("cannot write the frame trace to ", options.frameTrace);
       return 1;
     }
-    app.onFrame = [&](engine::World&) { trace.OnFrame(backend->LastFrameStats()); };
+    app.onFrame = [&](engine::World&) { frameTrace.OnFrame(backend->LastFrameStats()); };
   }
   engine::RunLimits limits;
   limits.maxFrames = options.frames;
-  limits.maxSeconds = options.seconds;
-  if (options.fixedStep) limits.fixedDelta = 1.0f / 60.0f;
-  if (options.headless && limits.maxFrames < 0 && limits.maxSeconds < 0) limits.maxFrames = 600;
+  if (options.headless) {
+    // Game time, not wall time: a headless run of S seconds is S seconds of play.
+    limits.fixedDelta = kHeadlessStep;
+    if (options.seconds >= 0.0) {
+      const int steps = static_cast<int>(std::ceil(options.seconds / kHeadlessStep - 1e-6));
+      limits.maxFrames = limits.maxFrames >= 0 ? std::min(limits.maxFrames, steps) : steps;
+    }
+    if (limits.maxFrames < 0) limits.maxFrames = 600;
+  } else {
+    limits.maxSeconds = options.seconds;
+    if (options.fixedStep) limits.fixedDelta = kHeadlessStep;
+  }
+  const auto started = std::chrono::steady_clock::now();
   const int frames = app.Run(limits);
-  engine::Log::Info("ran ", frames, " frames");
-  if (!options.trace.empty()) {
-    const engine::FrameTrace::Summary s = trace.Summarize();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  game::GameTrace::Close();
+  const double played = world.GetTime().unscaledTime;
+  engine::Log::Info("ran ", frames, " frames: ", played, " s of game in ", wall, " s (",
+                    wall > 0.0 ? played / wall : 0.0, "x real time)");
+  if (!options.frameTrace.empty()) {
+    const engine::FrameTrace::Summary s = frameTrace.Summarize();
     engine::Log::Info("frame time over ", s.frames, " frames: median ", s.medianMs, " ms, p90 ",
                       s.p90Ms, " ms, max ", s.maxMs, " ms; last frame ", s.drawCalls,
                       " draw calls, ", s.triangles, " triangles");

@@ -1,0 +1,10 @@
+#pragma once
+// What the command line may change about a game scene as it is built.
+namespace game {
+
+struct SceneOptions {
+  int paramIndex = 0;     // the watcher's DebugParamIndex
+  bool autoplay = false;  // add the built-in finger
+};
+
+}  // namespace game
