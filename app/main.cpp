@@ -21,6 +21,7 @@
 #include "game/core/GameTrace.hpp"
 #include "game/core/SO_DebugGameParam.hpp"
 #include "game/scenes/GameScenes.hpp"
+#include "zubkit/scenes/ZubkitGalleryScene.hpp"
 #if DEEPVEIN_HAS_SDL
 #include "engine/backend/sdl/SdlBackend.hpp"
 #endif
@@ -184,6 +185,7 @@ bool Parse(int argc, char** argv, Options& o) {
 void AddScenes(engine::SceneManager& scenes, const game::SceneOptions& options) {
   game::GameScenes::AddTo(scenes, options);
   scenes.AddScene("Demo", &app::BuildDemoScene);
+  Zubkit::RegisterGalleryScene(scenes);
 }
 
 // A record the parameter asset does not hold would leave the field on
