@@ -14,7 +14,7 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr int kSamples = 3;  // per axis, per pixel
+constexpr int kSamples = 2;  // per axis, per pixel (with bilinear sampling, smooth enough)
 const Vector2 kLight = glm::normalize(Vector2{-0.6f, 0.8f});  // the UI's light, upper left
 const Vector2 kShadowOffset{0.012f, -0.016f};
 constexpr float kOutline = 0.016f;
