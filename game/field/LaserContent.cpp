@@ -90,9 +90,9 @@ LaserMaterials MakeMaterials(LaserType type) {
 }
 
 const LaserMaterials& MaterialsOf(LaserType type) {
-  static const std::array<LaserMaterials, 3> all = {
-      MakeMaterials(LaserType::Blue), MakeMaterials(LaserType::Red),
-      MakeMaterials(LaserType::Green)};
+  static const std::array<LaserMaterials, 3> all = {MakeMaterials(LaserType::Blue),
+                                                    MakeMaterials(LaserType::Red),
+                                                    MakeMaterials(LaserType::Green)};
   switch (type) {
     case LaserType::Blue:
       return all[0];

@@ -91,8 +91,7 @@ void LaserController::CentreBeams() {
     if (o == nullptr || o == &GetSceneObject()) continue;
     engine::Transform& t = o->GetTransform();
     const engine::Vector3 scale = t.LossyScale();
-    const float sizeScale =
-        std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    const float sizeScale = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
     t.SetPosition(origin + forward * (width * sizeScale * lengthScale_ * 0.5f));
   }
 }

@@ -18,9 +18,9 @@ namespace game {
 
 class LaserController : public engine::Component {
  public:
-  float length = 500.0f;    // nominal beam length, tenths of a world unit at size 1
-  float width = 0.1f;       // beam start size
-  float OvarAll_Size = 1.0f;  // overall size factor S
+  float length = 500.0f;        // nominal beam length, tenths of a world unit at size 1
+  float width = 0.1f;           // beam start size
+  float OvarAll_Size = 1.0f;    // overall size factor S
   engine::Template hit_effect;  // spawned at the hit point (carries a DestroyObj)
   engine::Handle<engine::SceneObject> laser_add;    // additive beam particles, optional
   engine::Handle<engine::SceneObject> laser_alpha;  // alpha-blended beam particles, optional

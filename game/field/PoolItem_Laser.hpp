@@ -17,10 +17,10 @@ class PoolItem_Laser : public engine::Component {
   static constexpr int kHitDelayMs = 1000;  // from firing to the hit
   static constexpr int kFadeMs = 250;       // from the hit to hiding
 
-  LaserType laserType = LaserType::Blue;  // colour of this template
-  engine::Handle<engine::ParticleSystem> eff_laser;  // the beam
-  engine::Handle<engine::ParticleSystem> eff_hit;    // the impact
-  engine::Handle<BlockCont> targetBlock;             // current target
+  LaserType laserType = LaserType::Blue;                  // colour of this template
+  engine::Handle<engine::ParticleSystem> eff_laser;       // the beam
+  engine::Handle<engine::ParticleSystem> eff_hit;         // the impact
+  engine::Handle<BlockCont> targetBlock;                  // current target
   engine::Vector3 offset_firePosition{0.0f, 2.5f, 0.0f};  // beam, from the target
   engine::Vector3 offset_hitPosition{0.0f, 0.05f, 0.0f};  // impact, from the target
 

@@ -8,7 +8,7 @@ namespace game {
 
 class UvScroll : public engine::Component {
  public:
-  float scrollSpeed = 0.5f;        // texture widths per second
+  float scrollSpeed = 0.5f;               // texture widths per second
   engine::Handle<engine::Renderer> rend;  // taken from this object on the first frame when unset
 
   void Start() override;

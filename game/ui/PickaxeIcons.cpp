@@ -27,21 +27,39 @@ struct PickaxeLook {
   Color collar;
   float headHalfLength;  // along the arc, in icon widths
   float headThickness;
-  float taper;           // 0 blunt ends .. 1 needle points
-  bool faceted;          // crystal: two-tone facets and a gem on top
+  float taper;   // 0 blunt ends .. 1 needle points
+  bool faceted;  // crystal: two-tone facets and a gem on top
 };
 
 PickaxeLook LookOf(int kind) {
   switch (kind) {
     case 0:  // wood: light wood, a short blunt stone head, a leather lashing
-      return {Color(0.86f, 0.64f, 0.38f), Color(0.6f, 0.4f, 0.22f), Color(0.63f, 0.61f, 0.58f),
-              Color(0.48f, 0.3f, 0.16f), 0.27f, 0.095f, 0.35f, false};
+      return {Color(0.86f, 0.64f, 0.38f),
+              Color(0.6f, 0.4f, 0.22f),
+              Color(0.63f, 0.61f, 0.58f),
+              Color(0.48f, 0.3f, 0.16f),
+              0.27f,
+              0.095f,
+              0.35f,
+              false};
     case 1:  // iron: dark wood, a long steel head with two points, a steel socket
-      return {Color(0.6f, 0.4f, 0.24f), Color(0.38f, 0.24f, 0.14f), Color(0.8f, 0.84f, 0.9f),
-              Color(0.45f, 0.47f, 0.52f), 0.37f, 0.085f, 0.85f, false};
+      return {Color(0.6f, 0.4f, 0.24f),
+              Color(0.38f, 0.24f, 0.14f),
+              Color(0.8f, 0.84f, 0.9f),
+              Color(0.45f, 0.47f, 0.52f),
+              0.37f,
+              0.085f,
+              0.85f,
+              false};
     default:  // crystal: a violet shaft, a gold collar, a wide crystal head
-      return {Color(0.45f, 0.32f, 0.58f), Color(0.28f, 0.18f, 0.4f), Color(0.55f, 0.95f, 1.0f),
-              Color(1.0f, 0.8f, 0.3f), 0.4f, 0.11f, 0.75f, true};
+      return {Color(0.45f, 0.32f, 0.58f),
+              Color(0.28f, 0.18f, 0.4f),
+              Color(0.55f, 0.95f, 1.0f),
+              Color(1.0f, 0.8f, 0.3f),
+              0.4f,
+              0.11f,
+              0.75f,
+              true};
   }
 }
 
@@ -182,8 +200,8 @@ std::shared_ptr<engine::Texture> Draw(int kind, const std::string& name) {
           a += c.a;
         }
       }
-      const Color out = a > 0.0f ? Color(r / a, g / a, b / a, a / (kSamples * kSamples))
-                                 : Color::Clear();
+      const Color out =
+          a > 0.0f ? Color(r / a, g / a, b / a, a / (kSamples * kSamples)) : Color::Clear();
       pixels[static_cast<std::size_t>(y * PickaxeIcons::kSize + x)] =
           engine::Color32::FromColor(out);
     }

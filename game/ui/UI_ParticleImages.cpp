@@ -39,7 +39,8 @@ void UI_ParticleImages::LateUpdate() {
       engine::SceneObject& o = image->GetSceneObject();
       // Flat on the canvas: depth means nothing to a screen overlay.
       o.GetTransform().SetLocalPosition({p.position.x, p.position.y, 0.0f});
-      if (auto* rect = o.GetComponent<engine::RectTransform>()) rect->SetSizeDelta({p.size, p.size});
+      if (auto* rect = o.GetComponent<engine::RectTransform>())
+        rect->SetSizeDelta({p.size, p.size});
       image->SetColor(p.color);
       if (!o.ActiveSelf()) o.SetActive(true);
       ++n;

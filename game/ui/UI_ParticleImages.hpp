@@ -21,7 +21,7 @@ namespace game {
 
 class UI_ParticleImages : public engine::Component {
  public:
-  engine::SpriteRef sprite;  // drawn for every particle
+  engine::SpriteRef sprite;                       // drawn for every particle
   engine::Handle<engine::ParticleSystem> system;  // this object's when unset
 
   // Images made, one per particle the system can hold.

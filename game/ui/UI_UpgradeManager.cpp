@@ -117,8 +117,9 @@ void UI_UpgradeManager::SetEnhance() {
   for (const engine::Handle<UI_UpgradeParamUnit>& h : paramUnits) {
     if (UI_UpgradeParamUnit* unit = h.Get()) unit->Set_Enhance();
   }
-  GameTrace::Emit("enhance",
-                  {{"enhanceCount", enhanceCount}, {"cost1", enhanceCost1}, {"cost2", enhanceCost2}});
+  GameTrace::Emit(
+      "enhance",
+      {{"enhanceCount", enhanceCount}, {"cost1", enhanceCost1}, {"cost2", enhanceCost2}});
   Spend(enhanceCost1, enhanceCost2);
   PlaySound(kEnhanceSound);
 }

@@ -25,15 +25,15 @@ class UI_UpgradeManager : public engine::Component {
   static constexpr int kEnhanceSound = 101;
   static constexpr int kUpgradeSound = 102;
 
-  engine::Handle<engine::Image> icon_item;  // pickaxe picture
-  engine::Handle<engine::Label> tmp_title;  // pickaxe name
+  engine::Handle<engine::Image> icon_item;                      // pickaxe picture
+  engine::Handle<engine::Label> tmp_title;                      // pickaxe name
   std::vector<engine::Handle<UI_UpgradeParamUnit>> paramUnits;  // the three bars
-  engine::Handle<engine::SceneObject> obj_idleEffect;  // glow shown while waiting
+  engine::Handle<engine::SceneObject> obj_idleEffect;           // glow shown while waiting
   engine::Handle<engine::ParticleSystem> eff_enhance;
   engine::Handle<engine::ParticleSystem> eff_upgrade_1;  // on the first upgrade
   engine::Handle<engine::ParticleSystem> eff_upgrade_2;  // on the second
   engine::Handle<engine::SceneObject> obj_button;        // the enhance button
-  engine::Handle<engine::Label> tmp_itemcount;   // price in item 1
+  engine::Handle<engine::Label> tmp_itemcount;           // price in item 1
   engine::Handle<engine::Label> tmp_itemcount2;  // price in item 2; its parent is the price tag
   std::shared_ptr<const SO_PickaxeParam> so_pickaxe;
   int pickaxeIndex = 0;     // current pickaxe number

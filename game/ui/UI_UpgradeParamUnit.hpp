@@ -14,11 +14,11 @@ namespace game {
 class UI_UpgradeParamUnit : public engine::Component {
  public:
   UpgradeParamType paramType = UpgradeParamType::Speed;
-  engine::Handle<engine::Label> txt_paramName;   // caption
-  engine::Handle<engine::Image> image_slider;    // filled bar: fill amount = paramValue
+  engine::Handle<engine::Label> txt_paramName;         // caption
+  engine::Handle<engine::Image> image_slider;          // filled bar: fill amount = paramValue
   engine::Handle<engine::ParticleSystem> eff_upgrade;  // played when the bar changes
-  float paramValue = 0.0f;                 // current fill (0..1 expected)
-  float paramValue_enhanceDelta = 0.1f;    // fill added per enhance
+  float paramValue = 0.0f;                             // current fill (0..1 expected)
+  float paramValue_enhanceDelta = 0.1f;                // fill added per enhance
 
   // "SPEED", "POWER", "AREA SIZE"; empty for any other value.
   static const char* ParamCaption(UpgradeParamType type);

@@ -25,8 +25,8 @@ Color Grey(float v, float a = 1.0f) { return {v, v, v, a}; }
 
 // Distance to a rounded rectangle centred in a w x h picture (pixels, negative inside).
 float RoundedBox(Vector2 p, float w, float h, float radius) {
-  const Vector2 q = glm::abs(p - Vector2{w * 0.5f, h * 0.5f}) -
-                    Vector2{w * 0.5f - radius, h * 0.5f - radius};
+  const Vector2 q =
+      glm::abs(p - Vector2{w * 0.5f, h * 0.5f}) - Vector2{w * 0.5f - radius, h * 0.5f - radius};
   return glm::length(glm::max(q, Vector2{0.0f})) + std::min(std::max(q.x, q.y), 0.0f) - radius;
 }
 
@@ -47,8 +47,8 @@ std::shared_ptr<engine::Texture> Draw(const std::string& name, int w, int h, con
     for (int x = 0; x < w; ++x) {
       pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
              static_cast<std::size_t>(x)] =
-          engine::Color32::FromColor(shade({static_cast<float>(x) + 0.5f,
-                                            static_cast<float>(y) + 0.5f}));
+          engine::Color32::FromColor(
+              shade({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
     }
   }
   tex->SetPixels32(pixels);

@@ -35,9 +35,10 @@ struct ParamLook {
   UpgradeParamType type;
   Color bar;
 };
-constexpr std::array<ParamLook, 3> kParams = {{{UpgradeParamType::Speed, {0.35f, 0.82f, 1.0f, 1.0f}},
-                                               {UpgradeParamType::Power, {1.0f, 0.45f, 0.3f, 1.0f}},
-                                               {UpgradeParamType::AreaSize, {0.55f, 0.95f, 0.4f, 1.0f}}}};
+constexpr std::array<ParamLook, 3> kParams = {
+    {{UpgradeParamType::Speed, {0.35f, 0.82f, 1.0f, 1.0f}},
+     {UpgradeParamType::Power, {1.0f, 0.45f, 0.3f, 1.0f}},
+     {UpgradeParamType::AreaSize, {0.55f, 0.95f, 0.4f, 1.0f}}}};
 
 engine::RectTransform* Rect(SceneObject& parent, const char* name, Vector2 position, Vector2 size) {
   SceneObject* o = parent.GetWorld().CreateObject(name, &parent.GetTransform());
@@ -92,8 +93,8 @@ CustomButton* MakeButton(SceneObject& o, engine::Image* face) {
 
 // A burst of sparks on the canvas, played by whoever restarts it. Runs on
 // unscaled time: the panel's feedback never waits on the game's clock.
-engine::ParticleSystem* Sparks(SceneObject& parent, const char* name, Vector2 position,
-                               int count, engine::ParticleRange speed, engine::ParticleRange size,
+engine::ParticleSystem* Sparks(SceneObject& parent, const char* name, Vector2 position, int count,
+                               engine::ParticleRange speed, engine::ParticleRange size,
                                engine::ParticleRange lifetime, float radius, Color color) {
   SceneObject& o = Rect(parent, name, position, {10.0f, 10.0f})->GetSceneObject();
   auto* ps = o.AddComponent<engine::ParticleSystem>();
@@ -249,7 +250,8 @@ CustomButton* BuildUpgradeButton(SceneObject& canvas, UI_UpgradeManager& panel) 
 
 }  // namespace
 
-UpgradePanel BuildUpgradePanel(SceneObject& canvas, std::shared_ptr<const SO_PickaxeParam> so_pickaxe,
+UpgradePanel BuildUpgradePanel(SceneObject& canvas,
+                               std::shared_ptr<const SO_PickaxeParam> so_pickaxe,
                                const UpgradePanelOptions& options) {
   UpgradePanel out;
   // The root is what Init shows and Close hides: the backdrop and the card.

@@ -41,7 +41,7 @@ TEST(PoolItem_Laser, ShowsTheShotOverItsTargetHitsASecondLaterThenHides) {
   EXPECT_EQ(block->HP, 1000);
   s.t.StepSeconds(0.1f);
   EXPECT_EQ(block->HP, 900);
-  EXPECT_FALSE(item->eff_laser->IsEmitting());  // stopped with the hit ...
+  EXPECT_FALSE(item->eff_laser->IsEmitting());       // stopped with the hit ...
   EXPECT_TRUE(item->GetSceneObject().ActiveSelf());  // ... and fading out
   s.t.StepSeconds(0.25f);
   EXPECT_FALSE(item->GetSceneObject().ActiveSelf());

@@ -23,7 +23,8 @@ TEST(PickaxeIcons, EachPickaxeHasItsOwnPictureBehindItsSprite) {
     EXPECT_EQ(tex->GetPixel32(PickaxeIcons::kSize / 2, PickaxeIcons::kSize / 2 - 5).a, 255) << name;
     const engine::Color32 c =
         tex->GetPixel32(PickaxeIcons::kSize * 64 / 100, PickaxeIcons::kSize * 68 / 100);
-    heads.insert(static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b);
+    heads.insert(static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 |
+                 c.b);
   }
   EXPECT_EQ(heads.size(), 3u);
   EXPECT_EQ(PickaxeIcons::Get("pickaxe_gold"), nullptr);

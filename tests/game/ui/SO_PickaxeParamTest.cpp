@@ -29,11 +29,11 @@ TEST(SO_PickaxeParam, ParamsComeFromTheFirstMatchingRowByTypeNotByFieldOrder) {
     UpgradeParamType type;
     float value;
   };
-  for (const Case& c : {Case{0, UpgradeParamType::Speed, 0.2f}, Case{0, UpgradeParamType::Power, 0.1f},
-                        Case{0, UpgradeParamType::AreaSize, 0.3f},
-                        Case{1, UpgradeParamType::Speed, 0.5f}, Case{1, UpgradeParamType::Power, 0.4f},
-                        Case{2, UpgradeParamType::Speed, 0.0f},  // no row
-                        Case{0, static_cast<UpgradeParamType>(3), 0.0f}}) {
+  for (const Case& c :
+       {Case{0, UpgradeParamType::Speed, 0.2f}, Case{0, UpgradeParamType::Power, 0.1f},
+        Case{0, UpgradeParamType::AreaSize, 0.3f}, Case{1, UpgradeParamType::Speed, 0.5f},
+        Case{1, UpgradeParamType::Power, 0.4f}, Case{2, UpgradeParamType::Speed, 0.0f},  // no row
+        Case{0, static_cast<UpgradeParamType>(3), 0.0f}}) {
     EXPECT_FLOAT_EQ(so.GetPickaxeParam(c.index, c.type), c.value)
         << c.index << " " << static_cast<int>(c.type);
   }

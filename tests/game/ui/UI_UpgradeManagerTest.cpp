@@ -147,11 +147,12 @@ TEST_F(UI_UpgradeManagerTest, ThePriceRisesWithEachUpgradeAndStaysFromTheThirdOn
     EXPECT_EQ(m.enhanceCost1, step.cost1);
     EXPECT_EQ(m.enhanceCost2, step.cost2);
     EXPECT_EQ(PriceLabels(), (std::pair<std::string, std::string>{std::to_string(step.cost1),
-                                                                   std::to_string(step.cost2)}));
+                                                                  std::to_string(step.cost2)}));
     EXPECT_TRUE(s.PriceTag2Shown());
     // Every press of the round, the upgrade too, paid the price it started with.
-    EXPECT_EQ(s.Spent(), (Spend{{1, -paid1}, {2, -paid2}, {1, -paid1}, {2, -paid2},
-                                {1, -paid1}, {2, -paid2}}));
+    EXPECT_EQ(
+        s.Spent(),
+        (Spend{{1, -paid1}, {2, -paid2}, {1, -paid1}, {2, -paid2}, {1, -paid1}, {2, -paid2}}));
     paid1 = step.cost1;
     paid2 = step.cost2;
   }

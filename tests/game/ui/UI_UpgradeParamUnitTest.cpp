@@ -49,9 +49,9 @@ TEST(UI_UpgradeParamUnit, EachBarShowsItsOwnParameterUnderItsCaption) {
     const char* caption;
     float value;
   };
-  for (const Case& c : {Case{UpgradeParamType::Speed, "SPEED", 0.2f},
-                        Case{UpgradeParamType::Power, "POWER", 0.1f},
-                        Case{UpgradeParamType::AreaSize, "AREA SIZE", 0.3f}}) {
+  for (const Case& c :
+       {Case{UpgradeParamType::Speed, "SPEED", 0.2f}, Case{UpgradeParamType::Power, "POWER", 0.1f},
+        Case{UpgradeParamType::AreaSize, "AREA SIZE", 0.3f}}) {
     BarScene s(c.type);
     EXPECT_EQ(s.caption->Text(), c.caption);
     s.unit->Init(Row(0.1f, 0.2f, 0.3f));
