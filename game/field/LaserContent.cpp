@@ -177,8 +177,9 @@ void BuildLaser(SceneObject& root, LaserType type) {
   addBeam->SetSortingOrder(1);
 
   auto* controller = beam->AddComponent<LaserController>();
-  // A finger-wide beam: 0.16 units is about fifty pixels across on a phone.
-  controller->width = 0.16f;
+  // A bold beam: 0.22 units is about seventy pixels across on a phone, its
+  // white-hot core a third of that.
+  controller->width = 0.22f;
   controller->hit_effect = LaserContent::HitSpark(type);
   controller->laser_add = add;
   controller->laser_alpha = alpha;

@@ -1,5 +1,6 @@
 #include "game/ui/UI_UpgradeParamUnit.hpp"
 
+#include "engine/ui/RectTransform.hpp"
 #include "game/ui/SO_PickaxeParam.hpp"
 
 namespace game {
@@ -45,10 +46,18 @@ void UI_UpgradeParamUnit::ShowValue() {
 }
 
 void UI_UpgradeParamUnit::RestartEffect() {
-  if (engine::ParticleSystem* eff = eff_upgrade.Get()) {
-    if (eff->IsPlaying()) eff->Stop();
-    eff->Play();
+  engine::ParticleSystem* eff = eff_upgrade.Get();
+  if (eff == nullptr) return;
+  // The sparks fly where the bar now ends, so the eye follows the gain.
+  const engine::Image* bar = image_slider.Get();
+  const engine::RectTransform* rect = bar != nullptr ? bar->GetRectTransform() : nullptr;
+  if (rect != nullptr) {
+    const engine::Rect r = rect->WorldRect();
+    engine::Transform& t = eff->GetTransform();
+    t.SetPosition({r.xMin() + r.width * bar->FillAmount(), r.center().y, t.Position().z});
   }
+  if (eff->IsPlaying()) eff->Stop();
+  eff->Play();
 }
 
 }  // namespace game

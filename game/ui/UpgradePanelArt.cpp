@@ -156,15 +156,15 @@ std::shared_ptr<engine::Texture> Arrow(const std::string& name) {
   });
 }
 
-// A four-pointed twinkle around a soft core.
+// A four-pointed twinkle around a bright round core.
 std::shared_ptr<engine::Texture> Spark(const std::string& name) {
   constexpr int kS = 64;
   return Draw(name, kS, kS, [](Vector2 p) {
     const Vector2 d = (p - Vector2{kS * 0.5f}) / (kS * 0.5f);
     const float r = glm::length(d);
-    const float core = Clamp01(1.0f - r * 2.2f);
-    const float star = Clamp01(1.0f - std::abs(d.x) * std::abs(d.y) * 60.0f - r * 0.9f);
-    return Grey(1.0f, Clamp01(std::max(core, star)));
+    const float core = Clamp01(1.0f - r * 1.6f) * 1.6f;
+    const float arms = Clamp01(1.0f - std::abs(d.x) * std::abs(d.y) * 25.0f - r * 0.8f);
+    return Grey(1.0f, Clamp01(std::max(core, arms)));
   });
 }
 

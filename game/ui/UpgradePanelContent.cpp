@@ -148,12 +148,12 @@ void BuildShowcase(SceneObject& card, UI_UpgradeManager& panel) {
   panel.icon_item = image;
 
   panel.eff_enhance = Sparks(show, "EnhanceEffect", {0.0f, 0.0f}, 18, {350.0f, 700.0f},
-                             {34.0f, 60.0f}, {0.45f, 0.8f}, 70.0f, Color(1.0f, 0.9f, 0.45f));
+                             {60.0f, 100.0f}, {0.45f, 0.8f}, 70.0f, Color(1.0f, 0.9f, 0.45f));
   // The first upgrade bursts in cool blue, the second in gold: each new pickaxe feels bigger.
   panel.eff_upgrade_1 = Sparks(show, "UpgradeEffect1", {0.0f, 0.0f}, 36, {500.0f, 1100.0f},
-                               {46.0f, 86.0f}, {0.7f, 1.1f}, 90.0f, Color(0.55f, 0.85f, 1.0f));
+                               {80.0f, 130.0f}, {0.7f, 1.1f}, 90.0f, Color(0.55f, 0.85f, 1.0f));
   panel.eff_upgrade_2 = Sparks(show, "UpgradeEffect2", {0.0f, 0.0f}, 48, {550.0f, 1250.0f},
-                               {50.0f, 96.0f}, {0.8f, 1.2f}, 100.0f, Color(1.0f, 0.78f, 0.3f));
+                               {90.0f, 150.0f}, {0.8f, 1.2f}, 100.0f, Color(1.0f, 0.78f, 0.3f));
 }
 
 void BuildBars(SceneObject& card, UI_UpgradeManager& panel) {
@@ -177,8 +177,8 @@ void BuildBars(SceneObject& card, UI_UpgradeManager& panel) {
     bar->SetFillOrigin(static_cast<int>(engine::Image::OriginHorizontal::Left));
     bar->SetFillAmount(0.0f);
     unit->image_slider = bar;
-    unit->eff_upgrade = Sparks(back, "Effect", {0.0f, 0.0f}, 10, {80.0f, 240.0f}, {24.0f, 40.0f},
-                               {0.35f, 0.6f}, 70.0f, engine::Lerp(look.bar, Color::White(), 0.5f));
+    unit->eff_upgrade = Sparks(back, "Effect", {0.0f, 0.0f}, 10, {80.0f, 240.0f}, {44.0f, 70.0f},
+                               {0.35f, 0.6f}, 30.0f, engine::Lerp(look.bar, Color::White(), 0.5f));
     unit->OnValidate();
     panel.paramUnits.emplace_back(unit);
   }

@@ -194,6 +194,19 @@ TEST_F(UI_UpgradeManagerTest, AnUpgradePastTheLastPickaxeEndsAfterTheSound) {
   EXPECT_EQ(sounds.back()["index"], 102);
 }
 
+TEST_F(UI_UpgradeManagerTest, EachBarSparksWhereItNowEnds) {
+  m.Init();
+  s.t.Step();
+  m.OnClick_Enhance();
+  for (const auto& unit : m.paramUnits) {
+    const Rect bar = unit->image_slider->GetRectTransform()->WorldRect();
+    const Vector3 at = unit->eff_upgrade->GetTransform().Position();
+    EXPECT_NEAR(at.x, bar.xMin() + bar.width * unit->paramValue, 1e-2f);
+    EXPECT_NEAR(at.y, bar.center().y, 1e-2f);
+    EXPECT_TRUE(unit->eff_upgrade->IsPlaying());
+  }
+}
+
 TEST_F(UI_UpgradeManagerTest, ThePanelSpendsWhateverThePlayerHolds) {
   m.Init();
   m.OnClick_Enhance();
