@@ -43,16 +43,26 @@ bool UI_UpgradeGate::CanAfford() const {
 }
 
 void UI_UpgradeGate::OnEnable() {
-  // The mining loop stops while the player shops.
-  if (UpdateManager* hub = UpdateManager::Inst()) hub->SetUpdateReady(false);
+  HoldHub();
   Refresh();
+}
+
+void UI_UpgradeGate::HoldHub() {
+  // The mining loop stops while the player shops. Held every frame: a panel
+  // opened as the scene starts would otherwise be overruled by the watcher
+  // starting the loop on its first frame.
+  UpdateManager* hub = UpdateManager::Inst();
+  if (hub != nullptr && hub->IsUpdateReady()) hub->SetUpdateReady(false);
 }
 
 void UI_UpgradeGate::OnDisable() {
   if (UpdateManager* hub = UpdateManager::Inst()) hub->SetUpdateReady(true);
 }
 
-void UI_UpgradeGate::LateUpdate() { Refresh(); }
+void UI_UpgradeGate::LateUpdate() {
+  HoldHub();
+  Refresh();
+}
 
 void UI_UpgradeGate::Refresh() {
   CustomButton* button = button_enhance.Get();

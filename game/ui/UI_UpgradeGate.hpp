@@ -31,6 +31,7 @@ class UI_UpgradeGate : public engine::Component {
   void LateUpdate() override;
 
  private:
+  void HoldHub();
   void Refresh();
   void OnPickaxeChange(int pickaxeIndex);
 };

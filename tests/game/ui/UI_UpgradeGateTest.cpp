@@ -104,6 +104,16 @@ TEST_F(UI_UpgradeGateTest, AnUpgradeLandingAfterThePanelClosedStillSelectsItsSet
   EXPECT_TRUE(s.hub->IsUpdateReady());
 }
 
+TEST(UpgradePanelContent, APanelOpenedAsTheSceneIsBuiltKeepsTheLoopWaiting) {
+  // Opened before the watcher's first frame, which starts the mining loop.
+  UpgradeTestScene s({}, upgrade_test::ThreePickaxes(), true);
+  ASSERT_TRUE(s.Manager().GetSceneObject().ActiveSelf());
+  s.t.Step(3);
+  EXPECT_FALSE(s.hub->IsUpdateReady());
+  s.Tap(*s.panel.closeButton);
+  EXPECT_TRUE(s.hub->IsUpdateReady());
+}
+
 TEST(UpgradePanelContent, WithoutTheGateThePanelPaysWhateverItIsAsked) {
   UpgradePanelOptions options;
   options.playableGate = false;

@@ -47,8 +47,10 @@ inline std::shared_ptr<game::SO_PickaxeParam> ThreePickaxes() {
 
 class UpgradeTestScene {
  public:
+  // With `openDuringBuild` the panel is opened while the scene is built.
   explicit UpgradeTestScene(game::UpgradePanelOptions options = {},
-                            std::shared_ptr<game::SO_PickaxeParam> table = ThreePickaxes())
+                            std::shared_ptr<game::SO_PickaxeParam> table = ThreePickaxes(),
+                            bool openDuringBuild = false)
       : pickaxes(std::move(table)) {
     t.world.SetScreenSize({1080, 1920});
     params = std::make_shared<game::SO_DebugGameParam>();
@@ -71,6 +73,7 @@ class UpgradeTestScene {
       coins = AddCounter(w, 1);
       red = AddCounter(w, 2);
       panel = game::BuildUpgradePanel(*canvas, pickaxes, options);
+      if (openDuringBuild) panel.manager->Init();
     });
     watcher->gameEvent.ev_ItemCountMod.AddListener(
         [this](int index, int delta) { changes.emplace_back(index, delta); });
