@@ -49,4 +49,56 @@ PoolItem_Pickaxe* PoolManager::Set_Pickaxe(engine::Vector3 _position) {
   return item;
 }
 
+const engine::Template* PoolManager::GetLaserTemplate(LaserType laserType) const {
+  switch (laserType) {
+    case LaserType::Blue:
+      return &pf_laser_blue;
+    case LaserType::Red:
+      return &pf_laser_red;
+    case LaserType::Green:
+      return &pf_laser_green;
+  }
+  return nullptr;
+}
+
+PoolItem_Laser* PoolManager::FreeLaser(LaserType type) {
+  for (const engine::Handle<PoolItem_Laser>& h : pool_laser) {
+    PoolItem_Laser* item = h.Get();
+    if (item != nullptr && item->laserType == type && !item->GetSceneObject().ActiveSelf()) {
+      return item;
+    }
+  }
+  const engine::Template* tmpl = GetLaserTemplate(type);
+  if (tmpl == nullptr || !*tmpl) {
+    engine::Log::Error("PoolManager: no laser template for ", LaserTypeName(type));
+    return nullptr;
+  }
+  engine::SceneObject* container = container_laser.Get();
+  engine::SceneObject* made =
+      engine::Instantiate(*tmpl, container ? &container->GetTransform() : nullptr);
+  PoolItem_Laser* item = made->GetComponent<PoolItem_Laser>();
+  if (item == nullptr) {
+    // Kept, it would be instantiated again on every shot.
+    engine::Log::Error("laser template '", tmpl->name, "' has no PoolItem_Laser");
+    engine::Destroy(made);
+    return nullptr;
+  }
+  if (item->laserType != type) {
+    // Reuse matches on the item's own colour: a mismatch would never be reused.
+    engine::Log::Warning("laser template '", tmpl->name, "' is set up as ",
+                         LaserTypeName(item->laserType), " but stands for ", LaserTypeName(type),
+                         "; taking ", LaserTypeName(type));
+    item->laserType = type;
+  }
+  pool_laser.emplace_back(item);
+  return item;
+}
+
+PoolItem_Laser* PoolManager::Set_Laser(LaserType _laserType, BlockCont* _targetBlock) {
+  PoolItem_Laser* item = FreeLaser(_laserType);
+  if (item == nullptr) return nullptr;
+  item->Init(_targetBlock);
+  return item;
+}
+
 }  // namespace game

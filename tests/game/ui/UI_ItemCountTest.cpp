@@ -5,10 +5,9 @@
 
 #include "engine/core/World.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "game/core/GameWatcher.hpp"
 #include "game/ui/UI_ItemCount.hpp"
 #include "tests/support/TestWorld.hpp"
-
-#include "game/core/GameWatcher.hpp"
 
 using namespace engine;
 using namespace game;
