@@ -36,6 +36,7 @@ struct Options {
   bool offscreen = false;
   bool fixedStep = false;
   bool autoplay = false;
+  bool openUpgrade = false;
   bool help = false;
   int frames = -1;
   double seconds = -1.0;
@@ -58,6 +59,7 @@ void Usage() {
       "  --param N          game parameter record N of SO_DebugGameParam (default 0)\n"
       "  --seed N           seed the game's randomness (default: a new one each run)\n"
       "  --autoplay         let the built-in finger play\n"
+      "  --open-upgrade     start with the upgrade panel open\n"
       "  --trace FILE       write every game event to FILE, one JSON object a line\n"
       "  --headless         run without a window or sound, 1/60 s steps as fast as possible\n"
       "  --offscreen        draw without showing a window (no display needed)\n"
@@ -115,6 +117,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.fixedStep = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--open-upgrade") {
+      o.openUpgrade = true;
     } else if (a == "--frames") {
       if (!needValue()) return false;
       if (!ParseInt(value, o.frames)) {
@@ -214,7 +218,9 @@ int main(int argc, char** argv) {
 
   engine::World world;
   world.MakeCurrent();
-  AddScenes(world.GetScenes(), {.paramIndex = options.param, .autoplay = options.autoplay});
+  AddScenes(world.GetScenes(), {.paramIndex = options.param,
+                                         .autoplay = options.autoplay,
+                                         .openUpgrade = options.openUpgrade});
   if (!world.GetScenes().CanLoad(options.scene)) {
     engine::Log::Error("no scene named ", options.scene);
     Usage();

@@ -32,13 +32,16 @@ void AppendParticles(const ParticleBatch& batch, std::span<const ParticleVertex>
     const std::uint32_t rgba = PackColor(p.color);
     const float half = p.size * 0.5f;
     if (stretched) {
-      // Along the velocity as seen on screen: drop its part along the view direction.
+      // The streak runs along the real 3D velocity, so it foreshortens like the
+      // motion it shows; its width faces the camera, across the velocity as seen
+      // on screen.
       const float speed = glm::length(p.velocity);
-      Vector3 axis = p.velocity - forward * glm::dot(p.velocity, forward);
-      const float seen = glm::length(axis);
+      Vector3 seenAxis = p.velocity - forward * glm::dot(p.velocity, forward);
+      const float seen = glm::length(seenAxis);
       if (speed > 1e-5f && seen > 1e-5f) {
-        axis /= seen;
-        const Vector3 side = glm::normalize(glm::cross(forward, axis));
+        seenAxis /= seen;
+        const Vector3 side = glm::normalize(glm::cross(forward, seenAxis));
+        const Vector3 axis = p.velocity / speed;
         const float length = p.size * batch.lengthScale + speed * batch.speedScale;
         // Centred on the particle, like a plain billboard of the same size.
         const Vector3 head = p.position + axis * (length * 0.5f);

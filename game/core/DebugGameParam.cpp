@@ -19,6 +19,8 @@ float DebugGameParam::durationLaser() const {
 DebugGameParam DebugGameParam::Read(const engine::JsonReader& r) {
   DebugGameParam p;
   p.index = r.Required<int>("index");
+  // A note for whoever tunes the record; the game never reads it.
+  (void)r.Optional<std::string>("memo", "");
   p.initialBlock = r.Optional("initialBlock", p.initialBlock);
   p.blockCreateCount_min = r.Optional("blockCreateCount_min", p.blockCreateCount_min);
   p.blockCreateCount_max = r.Optional("blockCreateCount_max", p.blockCreateCount_max);

@@ -31,10 +31,16 @@
 #include "game/field/AttackAreaCont.hpp"
 #include "game/field/BlockManager.hpp"
 #include "game/field/FieldRayManager.hpp"
+#include "game/field/LaserContent.hpp"
 #include "game/field/PoolManager.hpp"
 #include "game/scenes/MineSceneStart.hpp"
 #include "game/sound/SoundManager.hpp"
 #include "game/ui/ItemIcons.hpp"
+#include "game/ui/PickaxeIcons.hpp"
+#include "game/ui/SO_PickaxeParam.hpp"
+#include "game/ui/UI_UpgradeManager.hpp"
+#include "game/ui/UpgradePanelArt.hpp"
+#include "game/ui/UpgradePanelContent.hpp"
 #include "game/ui/SO_Item.hpp"
 #include "game/ui/UI_ItemCount.hpp"
 #include "game/ui/UI_PoolManager.hpp"
@@ -167,6 +173,8 @@ void BuildFieldManagers(World& world, const FieldParts& field) {
   pools->pf_pickaxe = MineTemplates::PickaxeSwing();
   pools->container_item = effects;
   pools->container_laser = effects;
+  // Blue and red beams from above; they fire only in records that enable lasers.
+  BuildLaserContent(*pools, *o);
   o->AddComponent<MineSceneStart>();
 }
 
@@ -185,6 +193,13 @@ void RegisterUiTextures(World& world, const SO_Item& items) {
   }
   static const std::shared_ptr<engine::Texture> panel = MineTextures::RoundedPanel(64, 64, 26.0f);
   library.Add(MineTemplates::PanelSprite()->texture, panel);
+  for (std::string_view name : PickaxeIcons::TextureNames()) {
+    library.Add(std::string(name), std::const_pointer_cast<engine::Texture>(PickaxeIcons::GetTexture(name)));
+  }
+  for (std::string_view name : UpgradePanelArt::Names()) {
+    library.Add(std::string(name),
+                std::const_pointer_cast<engine::Texture>(UpgradePanelArt::GetTexture(name)));
+  }
 }
 
 engine::RectTransform* AddRect(World& world, const char* name, SceneObject& parent,
@@ -331,6 +346,17 @@ void Mine00001Scene::Build(World& world, const SceneOptions& options) {
   SceneObject* canvas = BuildCanvas(world, "Canvas", 0);
   const CounterBar bar = BuildCounters(world, *canvas, *items, MineTemplates::PanelSprite());
   BuildFlyingIcons(world, bar, items);
+
+  // The upgrade panel sits above the top bar and below the flying icons. The
+  // playable gate pays only what the counters hold and pauses mining while open.
+  // Under autoplay the on-screen button is left out: the built-in finger could
+  // tap it and park the game behind the panel.
+  SceneObject* upgradeCanvas = BuildCanvas(world, "UpgradeCanvas", 5);
+  UpgradePanelOptions panelOptions;
+  panelOptions.upgradeButton = !options.autoplay || options.openUpgrade;
+  const UpgradePanel panel =
+      BuildUpgradePanel(*upgradeCanvas, Load<SO_PickaxeParam>("SO_PickaxeParam"), panelOptions);
+  if (options.openUpgrade) panel.manager->Init();
 
   if (options.autoplay) world.CreateObject("AutoplayFinger")->AddComponent<AutoplayFinger>();
 }

@@ -5,6 +5,7 @@ namespace game {
 struct SceneOptions {
   int paramIndex = 0;     // the watcher's DebugParamIndex
   bool autoplay = false;  // add the built-in finger
+  bool openUpgrade = false;  // start with the upgrade panel open
 };
 
 }  // namespace game
