@@ -98,7 +98,11 @@ class SmallFunction<R(Args...)> {
 
   template <class D>
   static R Invoke(unsigned char* storage, Args&&... args) {
-    return std::invoke(Target<D>(storage), std::forward<Args>(args)...);
+    if constexpr (std::is_void_v<R>) {
+      std::invoke(Target<D>(storage), std::forward<Args>(args)...);  // a result is dropped
+    } else {
+      return std::invoke(Target<D>(storage), std::forward<Args>(args)...);
+    }
   }
   template <class D>
   static void Copy(const unsigned char* from, unsigned char* to) {
