@@ -1,12 +1,22 @@
 // The shipped mine, headless, one frame at a time.
-//   BM_MineFrame  one 1/60 s frame of Mine_00001 with 300 live blocks and the
-//                 built-in finger held down over them: field ray, strikes,
-//                 pickaxe swings, bursts, flying icons, counters, spawning,
-//                 particles, tweens and the audio frame clock all run.
-// Counters: allocs_per_frame (heap allocations inside the timed frames) and
-// live_blocks (living blocks at the end of the run).
+//   BM_MineFrame      one 1/60 s frame of Mine_00001 with 300 live blocks and the
+//                     built-in finger held down over them: field ray, strikes,
+//                     pickaxe swings, bursts, flying icons, counters, spawning,
+//                     particles, tweens and the audio frame clock all run.
+//   BM_MineBatches/N  the main camera's render list (RenderList::Collect) of the
+//                     same running scene with N live blocks; needs no GL.
+// Counters of BM_MineFrame: allocs_per_frame (heap allocations per timed frame
+// in steady state), pool_growth_frames (timed frames in which a block had to be
+// instantiated because no pooled one of its kind was free: the pool only grows,
+// ever more rarely; their allocations go to pool_growth_allocs, not to
+// allocs_per_frame) and live_blocks (living blocks at the end of the run).
+// Counters of BM_MineBatches, per frame: batches (mesh batches; the GL backend
+// draws each with one instanced call), draw_calls (RenderList::DrawCallCount:
+// batches plus sprites and particle batches), mesh_instances and live_blocks.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -14,6 +24,8 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderList.hpp"
 #include "game/adcapture/AutoplayFinger.hpp"
 #include "game/field/BlockManager.hpp"
 #include "game/scenes/GameScenes.hpp"
@@ -24,6 +36,8 @@ constexpr float kDt = 1.0f / 60.0f;
 constexpr int kLiveBlocks = 300;
 // Frames between top-ups of the field, done outside the timed part.
 constexpr int kTopUpEvery = 30;
+// Pools, particle buffers, scheduler lists and caches reach their working size.
+constexpr int kWarmUpFrames = 3000;
 
 int LiveBlocks() {
   int live = 0;
@@ -34,50 +48,125 @@ int LiveBlocks() {
   return live;
 }
 
-void TopUp() {
+void TopUpField(int target) {
   const int live = LiveBlocks();
-  if (live < kLiveBlocks) game::BlockManager::Inst()->CreateBlock(kLiveBlocks - live);
+  if (live < target) game::BlockManager::Inst()->CreateBlock(target - live);
 }
 
-void BM_MineFrame(benchmark::State& state) {
-  // The run is the measurement; nothing it logs is of interest here.
-  engine::Log::Sink previous = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-  engine::World world;
-  world.MakeCurrent();
-  world.GetRandom().Seed(20261229);
-  world.Service<engine::AudioSystem>().SetFrameClock(true);
-  game::GameScenes::AddTo(world.GetScenes(), {.paramIndex = 0, .autoplay = true});
-  world.GetScenes().LoadSceneNow(game::GameScenes::kFirstScene);
-  // The finger never lifts: every frame is a held frame.
-  auto* finger = world.FindObjectOfType<game::AutoplayFinger>();
-  finger->holdMin = finger->holdMax = 1.0e9f;
-  finger->restMin = finger->restMax = 0.0f;
-  world.Step(kDt);
-  TopUp();
-  // Warm up: pools, particle buffers and caches reach their working size.
-  for (int i = 0; i < 600; ++i) {
-    world.Step(kDt);
-    if (i % kTopUpEvery == 0) TopUp();
-  }
+std::size_t PooledBlocks() { return game::BlockManager::Inst()->list_block.size(); }
 
-  std::uint64_t allocs = 0;
-  std::int64_t frames = 0;
+// Loads the mine with the finger held down for good, and warms it up with
+// `liveBlocks` kept on the field.
+class MineRun {
+ public:
+  explicit MineRun(int liveBlocks) : liveBlocks_(liveBlocks) {
+    // The run is the measurement; nothing it logs is of interest here.
+    previous_ = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    world_.MakeCurrent();
+    world_.GetRandom().Seed(20261229);
+    world_.Service<engine::AudioSystem>().SetFrameClock(true);
+    game::GameScenes::AddTo(world_.GetScenes(), {.paramIndex = 0, .autoplay = true});
+    world_.GetScenes().LoadSceneNow(game::GameScenes::kFirstScene);
+    auto* finger = world_.FindObjectOfType<game::AutoplayFinger>();
+    finger->holdMin = finger->holdMax = 1.0e9f;
+    finger->restMin = finger->restMax = 0.0f;
+    world_.Step(kDt);
+    TopUpField(liveBlocks_);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+      world_.Step(kDt);
+      if (i % kTopUpEvery == 0) TopUpField(liveBlocks_);
+    }
+  }
+  ~MineRun() { engine::Log::SetSink(std::move(previous_)); }
+  MineRun(const MineRun&) = delete;
+  MineRun& operator=(const MineRun&) = delete;
+
+  engine::World& World() { return world_; }
+  // Counts a frame; true every kTopUpEvery frames, when TopUp is due.
+  bool CountFrame() { return ++frames_ % kTopUpEvery == 0; }
+  void TopUp() { TopUpField(liveBlocks_); }
+
+ private:
+  engine::Log::Sink previous_;
+  engine::World world_;
+  int liveBlocks_;
+  std::int64_t frames_ = 0;
+};
+
+void BM_MineFrame(benchmark::State& state) {
+  MineRun run(kLiveBlocks);
+  engine::World& world = run.World();
+  std::uint64_t steadyAllocs = 0;
+  std::int64_t steadyFrames = 0;
+  std::uint64_t growthAllocs = 0;
+  std::int64_t growthFrames = 0;
   for (auto _ : state) {
+    const std::size_t pooled = PooledBlocks();
     const std::uint64_t before = bench::AllocationCount();
     world.Step(kDt);
-    allocs += bench::AllocationCount() - before;
-    if (++frames % kTopUpEvery == 0) {
+    const std::uint64_t made = bench::AllocationCount() - before;
+    if (PooledBlocks() == pooled) {
+      steadyAllocs += made;
+      ++steadyFrames;
+    } else {
+      growthAllocs += made;
+      ++growthFrames;
+    }
+    if (run.CountFrame()) {
       state.PauseTiming();
-      TopUp();
+      run.TopUp();
       state.ResumeTiming();
     }
   }
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(frames));
+      benchmark::Counter(static_cast<double>(steadyAllocs) /
+                         static_cast<double>(std::max<std::int64_t>(1, steadyFrames)));
+  state.counters["pool_growth_frames"] = benchmark::Counter(static_cast<double>(growthFrames));
+  state.counters["pool_growth_allocs"] = benchmark::Counter(static_cast<double>(growthAllocs));
   state.counters["live_blocks"] = benchmark::Counter(LiveBlocks());
-  engine::Log::SetSink(std::move(previous));
 }
 BENCHMARK(BM_MineFrame)->Unit(benchmark::kMicrosecond);
+
+// The main camera's view, as the GL backend builds it.
+engine::RenderView MainView() {
+  engine::RenderView view;
+  if (const engine::Camera* camera = engine::Camera::Main()) {
+    view.position = camera->GetTransform().Position();
+    view.view = camera->ViewMatrix();
+    view.projection = camera->ProjectionMatrix();
+    view.cullingMask = camera->CullingMask();
+    view.frustumCull = true;
+  }
+  return view;
+}
+
+// Argument: live blocks. Times Collect only; the frames between run untimed.
+void BM_MineBatches(benchmark::State& state) {
+  MineRun run(static_cast<int>(state.range(0)));
+  engine::World& world = run.World();
+  engine::RenderList list;
+  double batches = 0.0;
+  double drawCalls = 0.0;
+  double instances = 0.0;
+  double live = 0.0;
+  for (auto _ : state) {
+    engine::RenderList::Collect(world, MainView(), list);
+    batches += static_cast<double>(list.OpaqueBatches().size() + list.TransparentBatches().size());
+    drawCalls += static_cast<double>(list.DrawCallCount());
+    instances += static_cast<double>(list.MeshInstanceCount());
+    state.PauseTiming();
+    live += LiveBlocks();
+    world.Step(kDt);
+    if (run.CountFrame()) run.TopUp();
+    state.ResumeTiming();
+  }
+  state.counters["batches"] = benchmark::Counter(batches, benchmark::Counter::kAvgIterations);
+  state.counters["draw_calls"] = benchmark::Counter(drawCalls, benchmark::Counter::kAvgIterations);
+  state.counters["mesh_instances"] =
+      benchmark::Counter(instances, benchmark::Counter::kAvgIterations);
+  state.counters["live_blocks"] = benchmark::Counter(live, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MineBatches)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

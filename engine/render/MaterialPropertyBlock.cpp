@@ -1,8 +1,28 @@
 #include "engine/render/MaterialPropertyBlock.hpp"
 
+#include <algorithm>
+
 #include "engine/render/Texture.hpp"
 
 namespace engine {
+
+MaterialPropertyBlock::MaterialPropertyBlock(const MaterialPropertyBlock& other)
+    : version_(other.version_) {
+  if (!other.values_.empty()) {
+    values_.reserve(std::max(kMinCapacity, other.values_.size()));
+    values_ = other.values_;
+  }
+}
+
+MaterialPropertyBlock& MaterialPropertyBlock::operator=(const MaterialPropertyBlock& other) {
+  if (this == &other) return *this;
+  if (values_.capacity() < other.values_.size()) {
+    values_.reserve(std::max(kMinCapacity, other.values_.size()));
+  }
+  values_ = other.values_;
+  version_ = other.version_;
+  return *this;
+}
 
 PropertyValue& MaterialPropertyBlock::Slot(int id, ShaderPropertyType type) {
   ++version_;
@@ -12,6 +32,7 @@ PropertyValue& MaterialPropertyBlock::Slot(int id, ShaderPropertyType type) {
       return v;
     }
   }
+  if (values_.capacity() == 0) values_.reserve(kMinCapacity);
   PropertyValue& v = values_.emplace_back();
   v.id = id;
   v.type = type;

@@ -3,6 +3,8 @@
 // can look different (a block flashing white, a crack level) without copying
 // the material. A renderer copies the block it is given; applying a block
 // replaces the renderer's whole override set.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -25,6 +27,14 @@ struct PropertyValue {
 
 class MaterialPropertyBlock {
  public:
+  MaterialPropertyBlock() = default;
+  // Copies keep room for a few values, like the blocks they copy, so that a
+  // renderer given a block one value larger than the last does not reallocate.
+  MaterialPropertyBlock(const MaterialPropertyBlock& other);
+  MaterialPropertyBlock& operator=(const MaterialPropertyBlock& other);
+  MaterialPropertyBlock(MaterialPropertyBlock&&) noexcept = default;
+  MaterialPropertyBlock& operator=(MaterialPropertyBlock&&) noexcept = default;
+
   void SetFloat(int id, float value);
   void SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
   void SetColor(int id, const Color& value);
@@ -65,6 +75,9 @@ class MaterialPropertyBlock {
   std::uint64_t Version() const { return version_; }
 
  private:
+  // Room reserved at the first value: blocks hold a few, and should not regrow.
+  static constexpr std::size_t kMinCapacity = 4;
+
   PropertyValue& Slot(int id, ShaderPropertyType type);
 
   std::vector<PropertyValue> values_;  // few entries: linear search beats hashing

@@ -73,6 +73,10 @@ void ParticleSystem::StartCycle() {
     seed_ = (hi << 32) | GetWorld().GetRandom().NextU32();
   }
   random_.Seed(seed_);
+  ReserveParticles();
+}
+
+void ParticleSystem::ReserveParticles() {
   const int reserve = std::clamp(main_.maxParticles, 0, kMaxReserve);
   if (particles_.capacity() < static_cast<std::size_t>(reserve)) {
     particles_.reserve(static_cast<std::size_t>(reserve));

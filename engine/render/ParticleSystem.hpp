@@ -142,6 +142,9 @@ class ParticleSystem : public Renderer {
             ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
   // Removes every live particle; playing state is unchanged.
   void Clear(bool withChildren = true);
+  // Reserves room for maxParticles now rather than at the first Play, so that
+  // an effect built ahead (a pooled object's) allocates nothing when it first plays.
+  void ReserveParticles();
   // Emits `count` particles now, playing or not (up to maxParticles).
   void Emit(int count);
   // Advances by `dt` seconds of effect time (the registry calls this every frame).

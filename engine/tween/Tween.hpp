@@ -12,9 +12,9 @@
 // Tweens nested in a sequence belong to it: their control calls (Play, Pause,
 // Restart, Complete, Kill, Goto) are ignored; drive the sequence instead.
 #include <cstdint>
-#include <functional>
 
 #include "engine/tween/Ease.hpp"
+#include "engine/tween/SmallFunction.hpp"
 
 namespace engine {
 
@@ -46,7 +46,8 @@ enum class ShakeRandomness : std::uint8_t {
 
 class Tween {
  public:
-  using Callback = std::function<void()>;
+  // Callbacks keep captures of up to SmallFunction::kInlineSize bytes in place.
+  using Callback = SmallFunction<void()>;
 
   Tween() = default;
 

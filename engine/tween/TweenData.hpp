@@ -3,7 +3,6 @@
 // sequence callback needs, with the fields read on every update first. Only
 // the manager touches these; game code holds Tween handles.
 #include <cstdint>
-#include <functional>
 #include <new>
 #include <utility>
 
@@ -11,13 +10,14 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/math/Vector.hpp"
+#include "engine/tween/SmallFunction.hpp"
 #include "engine/tween/Tween.hpp"
 
 namespace engine {
 
-// Storage for one std::function of a signature the owner knows (a value
+// Storage for one SmallFunction of a signature the owner knows (a value
 // tween's getter or setter), so that one slot serves every value type: every
-// std::function type has the same size. The owner destroys it with the
+// SmallFunction type has the same size. The owner destroys it with the
 // signature it emplaced.
 class ErasedFunction {
  public:
@@ -26,21 +26,22 @@ class ErasedFunction {
   ErasedFunction& operator=(const ErasedFunction&) = delete;
 
   template <class Sig>
-  void Emplace(std::function<Sig> f) {
-    static_assert(sizeof(std::function<Sig>) == sizeof(buffer_));
-    new (buffer_) std::function<Sig>(std::move(f));
+  void Emplace(SmallFunction<Sig> f) {
+    static_assert(sizeof(SmallFunction<Sig>) == sizeof(buffer_));
+    static_assert(alignof(SmallFunction<Sig>) <= alignof(SmallFunction<void()>));
+    new (buffer_) SmallFunction<Sig>(std::move(f));
   }
   template <class Sig>
-  std::function<Sig>& As() {
-    return *std::launder(reinterpret_cast<std::function<Sig>*>(buffer_));
+  SmallFunction<Sig>& As() {
+    return *std::launder(reinterpret_cast<SmallFunction<Sig>*>(buffer_));
   }
   template <class Sig>
   void Destroy() {
-    As<Sig>().~function();
+    As<Sig>().~SmallFunction();
   }
 
  private:
-  alignas(std::function<void()>) unsigned char buffer_[sizeof(std::function<void()>)];
+  alignas(SmallFunction<void()>) unsigned char buffer_[sizeof(SmallFunction<void()>)];
 };
 
 enum class TweenKind : std::uint8_t {
@@ -116,7 +117,7 @@ struct alignas(64) TweenData {
   bool hasTarget = false;
   bool hasLink = false;
   ErasedFunction setter;
-  std::function<void()> onUpdate;
+  Tween::Callback onUpdate;
 
   // --- Read at start, end and on events -------------------------------------------
   Vector4 from{0.0f};  // vectors, colours, transform properties
@@ -136,10 +137,10 @@ struct alignas(64) TweenData {
   Handle<Object> target;
   Handle<SceneObject> link;
   ErasedFunction getter;
-  std::function<void()> onStart;
-  std::function<void()> onStepComplete;
-  std::function<void()> onComplete;  // also the callback of a Callback child
-  std::function<void()> onKill;
+  Tween::Callback onStart;
+  Tween::Callback onStepComplete;
+  Tween::Callback onComplete;  // also the callback of a Callback child
+  Tween::Callback onKill;
 
   // Punch and shake shape.
   Vector3 strength{0.0f};

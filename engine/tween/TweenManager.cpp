@@ -341,11 +341,11 @@ void TweenManager::UpdateLateCount(TweenData& t) {
 
 // The callback is moved out while it runs, so that it may replace itself (or
 // anything else on its tween) safely.
-void TweenManager::Fire(TweenData& t, std::function<void()> TweenData::*callback) {
+void TweenManager::Fire(TweenData& t, SmallFunction<void()> TweenData::*callback) {
   if (!(t.*callback)) return;
   Busy busy(*this);
   const std::uint32_t serial = t.serial;
-  std::function<void()> running = std::move(t.*callback);
+  SmallFunction<void()> running = std::move(t.*callback);
   t.*callback = nullptr;
   try {
     running();
@@ -360,7 +360,7 @@ void TweenManager::Fire(TweenData& t, std::function<void()> TweenData::*callback
 // --- Creation ---------------------------------------------------------------------------
 
 template <class T>
-Tween TweenManager::Value(TweenKind kind, std::function<T()> getter, std::function<void(T)> setter,
+Tween TweenManager::Value(TweenKind kind, SmallFunction<T()> getter, SmallFunction<void(T)> setter,
                           const Vector4& end, double scalarEnd, float duration) {
   if (!getter || !setter) {
     Log::Error("tween: a value tween needs both a getter and a setter");
@@ -376,31 +376,31 @@ Tween TweenManager::Value(TweenKind kind, std::function<T()> getter, std::functi
   return HandleOf(t);
 }
 
-Tween TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float end,
+Tween TweenManager::To(SmallFunction<float()> getter, SmallFunction<void(float)> setter, float end,
                        float duration) {
   return Value<float>(TweenKind::Float, std::move(getter), std::move(setter), Vector4{0.0f}, end,
                       duration);
 }
 
-Tween TweenManager::To(std::function<int()> getter, std::function<void(int)> setter, int end,
+Tween TweenManager::To(SmallFunction<int()> getter, SmallFunction<void(int)> setter, int end,
                        float duration) {
   return Value<int>(TweenKind::Int, std::move(getter), std::move(setter), Vector4{0.0f}, end,
                     duration);
 }
 
-Tween TweenManager::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
+Tween TweenManager::To(SmallFunction<Vector2()> getter, SmallFunction<void(Vector2)> setter,
                        Vector2 end, float duration) {
   return Value<Vector2>(TweenKind::Vector2, std::move(getter), std::move(setter),
                         Vector4{end, 0.0f, 0.0f}, 0.0, duration);
 }
 
-Tween TweenManager::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+Tween TweenManager::To(SmallFunction<Vector3()> getter, SmallFunction<void(Vector3)> setter,
                        Vector3 end, float duration) {
   return Value<Vector3>(TweenKind::Vector3, std::move(getter), std::move(setter),
                         Vector4{end, 0.0f}, 0.0, duration);
 }
 
-Tween TweenManager::To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+Tween TweenManager::To(SmallFunction<Color()> getter, SmallFunction<void(Color)> setter, Color end,
                        float duration) {
   return Value<Color>(TweenKind::Color, std::move(getter), std::move(setter), end.ToVector4(), 0.0,
                       duration);
@@ -470,7 +470,7 @@ Tween TweenManager::Sequence() {
   return HandleOf(t);
 }
 
-Tween TweenManager::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
+Tween TweenManager::DelayedCall(float delay, SmallFunction<void()> callback, bool ignoreTimeScale) {
   TweenData& t = Allocate(TweenKind::Sequence);
   t.ease = Ease::Linear;
   t.duration = std::max(0.0f, delay);
@@ -1049,7 +1049,7 @@ void TweenManager::Insert(const Tween& sequence, double at, const Tween& child, 
 }
 
 void TweenManager::InsertCallback(const Tween& sequence, double at,
-                                  std::function<void()> callback) {
+                                  SmallFunction<void()> callback) {
   TweenData* s = Resolve(sequence);
   if (s == nullptr) return;
   if (s->kind != TweenKind::Sequence || s->startupDone) {

@@ -18,17 +18,17 @@
 // once no update or callback is running.
 //
 // Memory: slots come in fixed chunks and are recycled, so creating a tween in a
-// warm pool allocates nothing as long as its std::function callbacks fit the
-// small buffer (captures of up to two pointers with libstdc++).
+// warm pool allocates nothing as long as its callbacks, getters and setters fit
+// SmallFunction's inline buffer (captures of up to 40 bytes).
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
 
 #include "engine/core/World.hpp"
 #include "engine/math/Color.hpp"
+#include "engine/tween/SmallFunction.hpp"
 #include "engine/tween/Tween.hpp"
 #include "engine/tween/TweenData.hpp"
 
@@ -45,15 +45,15 @@ class TweenManager final : public WorldService {
   TweenManager& operator=(const TweenManager&) = delete;
 
   // --- Creation: every tween plays at once, with the default ease -------------------
-  Tween To(std::function<float()> getter, std::function<void(float)> setter, float end,
+  Tween To(SmallFunction<float()> getter, SmallFunction<void(float)> setter, float end,
            float duration);
   // Rounded to the nearest integer on each write.
-  Tween To(std::function<int()> getter, std::function<void(int)> setter, int end, float duration);
-  Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+  Tween To(SmallFunction<int()> getter, SmallFunction<void(int)> setter, int end, float duration);
+  Tween To(SmallFunction<Vector2()> getter, SmallFunction<void(Vector2)> setter, Vector2 end,
            float duration);
-  Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+  Tween To(SmallFunction<Vector3()> getter, SmallFunction<void(Vector3)> setter, Vector3 end,
            float duration);
-  Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+  Tween To(SmallFunction<Color()> getter, SmallFunction<void(Color)> setter, Color end,
            float duration);
   // Position is world space; LocalEuler tweens Euler degrees the way `mode` says.
   Tween TransformTo(TweenProperty property, Transform& transform, const Vector3& end,
@@ -70,7 +70,7 @@ class TweenManager final : public WorldService {
   Tween GraphicFade(Graphic& graphic, float alpha, float duration);
   Tween Sequence();
   // An empty sequence of `delay` seconds whose OnStepComplete is the callback.
-  Tween DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = true);
+  Tween DelayedCall(float delay, SmallFunction<void()> callback, bool ignoreTimeScale = true);
 
   // --- Many at once -------------------------------------------------------------------
   // Kills the top-level tweens whose target is `target`; returns how many.
@@ -120,7 +120,7 @@ class TweenManager final : public WorldService {
   void KillInternal(TweenData& t, bool fireOnKill);
   void KillChildren(TweenData& t);
   void UpdateLateCount(TweenData& t);
-  void Fire(TweenData& t, std::function<void()> TweenData::*callback);
+  void Fire(TweenData& t, SmallFunction<void()> TweenData::*callback);
 
   // Timeline.
   void Step(TweenData& t, double dt);
@@ -169,11 +169,11 @@ class TweenManager final : public WorldService {
   void Goto(const Tween& h, float position, bool andPlay);
   void SetUpdate(const Tween& h, UpdateType type, bool ignoreTimeScale);
   void Insert(const Tween& sequence, double at, const Tween& child, bool atFront);
-  void InsertCallback(const Tween& sequence, double at, std::function<void()> callback);
+  void InsertCallback(const Tween& sequence, double at, SmallFunction<void()> callback);
   void AddInterval(const Tween& sequence, double seconds, bool atFront);
   bool Nest(TweenData& s, TweenData& c, double at, bool atFront);
   template <class T>
-  Tween Value(TweenKind kind, std::function<T()> getter, std::function<void(T)> setter,
+  Tween Value(TweenKind kind, SmallFunction<T()> getter, SmallFunction<void(T)> setter,
               const Vector4& end, double scalarEnd, float duration);
   TweenData& TargetTween(TweenKind kind, Object& target, float duration);
 

@@ -15,27 +15,27 @@ TweenManager& ManagerOf(const Transform& transform) {
 
 TweenManager& Tweens::Manager() { return World::Current().Service<TweenManager>(); }
 
-Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end,
+Tween Tweens::To(SmallFunction<float()> getter, SmallFunction<void(float)> setter, float end,
                  float duration) {
   return Manager().To(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween Tweens::To(std::function<int()> getter, std::function<void(int)> setter, int end,
+Tween Tweens::To(SmallFunction<int()> getter, SmallFunction<void(int)> setter, int end,
                  float duration) {
   return Manager().To(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween Tweens::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+Tween Tweens::To(SmallFunction<Vector2()> getter, SmallFunction<void(Vector2)> setter, Vector2 end,
                  float duration) {
   return Manager().To(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween Tweens::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+Tween Tweens::To(SmallFunction<Vector3()> getter, SmallFunction<void(Vector3)> setter, Vector3 end,
                  float duration) {
   return Manager().To(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween Tweens::To(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
+Tween Tweens::To(SmallFunction<engine::Color()> getter, SmallFunction<void(engine::Color)> setter,
                  engine::Color end, float duration) {
   return Manager().To(std::move(getter), std::move(setter), end, duration);
 }

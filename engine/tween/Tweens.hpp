@@ -6,10 +6,9 @@
 //   Tweens::Scale(transform, 1.0f, 0.25f).SetEase(Ease::OutBack);
 //   Tweens::Sequence().Append(Tweens::Move(tr, a, 0.5f)).AppendInterval(0.1f)
 //       .Append(Tweens::Move(tr, b, 0.7f)).OnComplete([this] { Done(); });
-#include <functional>
-
 #include "engine/math/Color.hpp"
 #include "engine/math/Vector.hpp"
+#include "engine/tween/SmallFunction.hpp"
 #include "engine/tween/Tween.hpp"
 
 namespace engine {
@@ -22,16 +21,16 @@ class TweenManager;
 class Tweens {
  public:
   // --- Values through a getter and a setter ----------------------------------------
-  static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end,
+  static Tween To(SmallFunction<float()> getter, SmallFunction<void(float)> setter, float end,
                   float duration);
   // Written rounded to the nearest integer.
-  static Tween To(std::function<int()> getter, std::function<void(int)> setter, int end,
+  static Tween To(SmallFunction<int()> getter, SmallFunction<void(int)> setter, int end,
                   float duration);
-  static Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+  static Tween To(SmallFunction<Vector2()> getter, SmallFunction<void(Vector2)> setter, Vector2 end,
                   float duration);
-  static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+  static Tween To(SmallFunction<Vector3()> getter, SmallFunction<void(Vector3)> setter, Vector3 end,
                   float duration);
-  static Tween To(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
+  static Tween To(SmallFunction<engine::Color()> getter, SmallFunction<void(engine::Color)> setter,
                   engine::Color end, float duration);
 
   // --- Transforms (the target is the transform's scene object) ----------------------

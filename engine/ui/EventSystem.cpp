@@ -179,9 +179,11 @@ void EventSystem::UpdateHover(SceneObject* over) {
     Transform* parent = o->GetTransform().Parent();
     o = parent != nullptr ? &parent->GetSceneObject() : nullptr;
   }
-  // Exits first, deepest first, for what the pointer left.
-  std::vector<Handle<SceneObject>> previous;
+  // Exits first, deepest first, for what the pointer left. The old list moves
+  // aside (handlers see none hovered meanwhile); both lists keep their capacity.
+  std::vector<Handle<SceneObject>>& previous = hoverPrevious_;
   previous.swap(d.hovered);
+  d.hovered.clear();
   for (const Handle<SceneObject>& h : previous) {
     SceneObject* o = h.Get();
     if (o != nullptr && !Contains(chain_, o)) {
@@ -196,7 +198,7 @@ void EventSystem::UpdateHover(SceneObject* over) {
       ExecuteEvents::Execute<IPointerEnterHandler>(o, d, &IPointerEnterHandler::OnPointerEnter);
     }
   }
-  previous.swap(chain_);  // keep the capacity for the next frame
+  previous.clear();
 }
 
 void EventSystem::Press(const Handle<SceneObject>& over) {

@@ -88,6 +88,7 @@ class EventSystem : public Component {
   };
   std::vector<GraphicHit> graphicHits_;
   std::vector<Handle<SceneObject>> chain_;
+  std::vector<Handle<SceneObject>> hoverPrevious_;
 };
 
 }  // namespace engine

@@ -23,6 +23,19 @@ void RemoveAndPrune(std::vector<Handle<T>>& list, T* item) {
   std::erase_if(list, [item](const Handle<T>& h) { return h.Get() == nullptr || h.Get() == item; });
 }
 
+// Stable like std::stable_sort, but in place: stable_sort takes a temporary
+// buffer on every call, and these lists (a few canvases or cameras) are sorted
+// several times a frame.
+template <class T, class Less>
+void StableSortInPlace(std::vector<T>& list, Less less) {
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    T item = list[i];
+    std::size_t j = i;
+    for (; j > 0 && less(item, list[j - 1]); --j) list[j] = list[j - 1];
+    list[j] = item;
+  }
+}
+
 }  // namespace
 
 UiSystem::UiSystem(World& world) {
@@ -55,9 +68,8 @@ void UiSystem::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) const {
     Canvas* c = h.Get();
     if (c != nullptr && c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
   }
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-    return a->SortOrder() < b->SortOrder();
-  });
+  StableSortInPlace(
+      out, [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
 }
 
 void UiSystem::PhysicsRaycasters(std::vector<PhysicsRaycaster*>& out) const {
@@ -70,10 +82,9 @@ void UiSystem::PhysicsRaycasters(std::vector<PhysicsRaycaster*>& out) const {
     const Camera* c = r->EventCamera();
     return c != nullptr ? c->Depth() : 0.0f;
   };
-  std::stable_sort(out.begin(), out.end(),
-                   [&depth](const PhysicsRaycaster* a, const PhysicsRaycaster* b) {
-                     return depth(a) > depth(b);
-                   });
+  StableSortInPlace(out, [&depth](const PhysicsRaycaster* a, const PhysicsRaycaster* b) {
+    return depth(a) > depth(b);
+  });
 }
 
 void UiSystem::LayoutCanvases() {

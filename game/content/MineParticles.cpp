@@ -39,6 +39,8 @@ ParticleSystem* AddOneShot(engine::SceneObject& parent, const char* name, int co
   ps->Shape().shape = engine::ParticleShapeType::Cone;
   ps->ColorOverLifetime().enabled = true;
   ps->SizeOverLifetime().enabled = true;
+  // Blocks are pooled and built ahead: their first hit should not allocate.
+  ps->ReserveParticles();
   return ps;
 }
 

@@ -9,7 +9,6 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/content/BlockCrackOverlay.hpp"
 #include "game/content/MineMaterials.hpp"
 #include "game/content/MineMeshes.hpp"
 #include "game/content/MineParticles.hpp"
@@ -138,9 +137,9 @@ void BuildBlock(SceneObject& root, BlockType kind) {
   flash->tightness_low = 14.0f;
   flash->tightness_mid = 7.0f;
   flash->tightness_high = 3.5f;
-  auto* cracks = root.AddComponent<BlockCrackOverlay>();
-  cracks->hitFlash = flash;
-  cracks->rend = renderer;
+  flash->crack_low = 0.35f;
+  flash->crack_mid = 0.7f;
+  flash->crack_high = 1.0f;
 
   auto* block = root.AddComponent<BlockCont>();
   block->blockType = kind;

@@ -1,5 +1,8 @@
 #include "game/field/AttackAreaCont.hpp"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
@@ -85,15 +88,24 @@ void AttackAreaCont::Attack() {
   const int damage = attackValue();
   int hits = 0;
   if (most > 0) {
+    const engine::Vector3 center = GetTransform().Position();
+    // Into a buffer kept between strikes for its capacity; a full buffer may
+    // have left colliders out, so it grows and the query runs again.
+    overlap_.resize(std::max(overlap_.capacity(), kOverlapStart));
+    int found = engine::Physics::OverlapSphereNonAlloc(center, radius, overlap_);
+    while (static_cast<std::size_t>(found) == overlap_.size()) {
+      overlap_.resize(overlap_.size() * 2);
+      found = engine::Physics::OverlapSphereNonAlloc(center, radius, overlap_);
+    }
     // Destroys are deferred to the end of the frame, so the colliders stay valid
     // while the hits run.
-    for (engine::Collider* collider :
-         engine::Physics::OverlapSphere(GetTransform().Position(), radius)) {
+    for (engine::Collider* collider : std::span(overlap_).first(static_cast<std::size_t>(found))) {
       IAttackable* target = collider->GetSceneObject().GetComponent<IAttackable>();
       if (target == nullptr) continue;
       target->Damage(damage, true);
       if (++hits >= most) break;
     }
+    overlap_.clear();  // no collider pointer outlives the strike
   }
   GameTrace::Emit("strike", {{"hits", hits}});
 }

@@ -2,9 +2,13 @@
 // The square under the finger that strikes blocks: it follows the field
 // position from the field ray, shows itself while the finger is down, and every
 // minerDuration strikes up to attackMax blocks inside it with attackValue each.
+#include <cstddef>
+#include <vector>
+
 #include "engine/core/Component.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/math/Vector.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/render/MeshRenderer.hpp"
 
 namespace game {
@@ -42,8 +46,13 @@ class AttackAreaCont : public engine::Component {
   void Attack();
   bool Shown() const;
 
+  static constexpr std::size_t kOverlapStart = 64;
+
   static inline engine::Handle<AttackAreaCont> inst_;
   bool initialized_ = false;
+  // The strike's overlap results, kept for their capacity; emptied after each
+  // strike, so no collider pointer outlives it.
+  std::vector<engine::Collider*> overlap_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 namespace game {
 
 const int HitFlash::ID_Tightness = engine::Shader::PropertyToID("_GlowTightness");
+const int HitFlash::ID_CrackAmount = engine::Shader::PropertyToID("_CrackAmount");
 
 void HitFlash::Awake() {
   colorId = engine::Shader::PropertyToID(colorProperty);
@@ -30,10 +31,25 @@ float HitFlash::TightnessFor(float _hpRate) const {
   return tightness_high;
 }
 
+float HitFlash::CrackFor(float tightness) const {
+  if (tightness == tightness_high) return crack_high;
+  if (tightness == tightness_mid) return crack_mid;
+  if (tightness == tightness_low) return crack_low;
+  return crack_init;
+}
+
+void HitFlash::ApplyCrack() {
+  mpb_crack.Clear();
+  mpb_crack.SetFloat(ID_Tightness, targetTightness);
+  if (const float crack = CrackFor(targetTightness); crack != 0.0f) {
+    mpb_crack.SetFloat(ID_CrackAmount, crack);
+  }
+  Apply(mpb_crack);
+}
+
 void HitFlash::Init_Crack() {
   targetTightness = tightness_init;
-  mpb_crack.SetFloat(ID_Tightness, targetTightness);
-  Apply(mpb_crack);
+  ApplyCrack();
 }
 
 void HitFlash::Set_Crack(float _hpRate) {
@@ -47,8 +63,7 @@ engine::Task HitFlash::Set_CrackRoutine() {
   co_await engine::Async::DelayFrame(2);
   // Applying the crack block drops the white override: the material colour
   // comes back together with the new level.
-  mpb_crack.SetFloat(ID_Tightness, targetTightness);
-  Apply(mpb_crack);
+  ApplyCrack();
 }
 
 void HitFlash::Flash() { engine::Async::Run(*this, FlashRoutine()); }

@@ -1,7 +1,8 @@
 #pragma once
-// Drives two shader inputs of a block's renderer through per-renderer overrides,
+// Drives shader inputs of a block's renderer through per-renderer overrides,
 // so blocks sharing one material look different: a flash to white on a hit and
-// a crack level (_GlowTightness) that steps up as hit points fall.
+// a crack level (_GlowTightness) that steps up as hit points fall, with the
+// crack texture's amount (_CrackAmount) for that level beside it.
 #include <string>
 
 #include "engine/async/Task.hpp"
@@ -25,7 +26,15 @@ class HitFlash : public engine::Component {
   float tightness_mid = 6.0f;   // above 33 % hit points
   float tightness_high = 6.0f;  // 33 % or less
 
+  // Crack texture amounts (0 none .. 1 full) shown with the levels above; an
+  // amount of 0 is left out of the overrides (the shader reads it as none).
+  float crack_init = 0.0f;
+  float crack_low = 0.0f;
+  float crack_mid = 0.0f;
+  float crack_high = 0.0f;
+
   static const int ID_Tightness;
+  static const int ID_CrackAmount;
 
   // The undamaged look; called by the block when it (re)spawns.
   void Init_Crack();
@@ -36,6 +45,9 @@ class HitFlash : public engine::Component {
 
   // The level Set_Crack picks for a hit-point ratio (both thresholds strict).
   float TightnessFor(float _hpRate) const;
+  // The crack amount shown with a level: the worst damage level it equals
+  // (levels may share a value), crack_init for any other value.
+  float CrackFor(float tightness) const;
   const engine::Color& BaseColor() const { return baseColor; }
 
   void Awake() override;
@@ -44,6 +56,7 @@ class HitFlash : public engine::Component {
   engine::Task Set_CrackRoutine();
   engine::Task FlashRoutine();
   void Apply(const engine::MaterialPropertyBlock& block);
+  void ApplyCrack();
 
   engine::MaterialPropertyBlock mpb;
   engine::MaterialPropertyBlock mpb_crack;

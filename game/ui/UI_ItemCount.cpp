@@ -1,6 +1,5 @@
 #include "game/ui/UI_ItemCount.hpp"
 
-#include <memory>
 #include <string>
 
 #include "engine/core/Log.hpp"
@@ -38,7 +37,7 @@ void UI_ItemCount::ItemCountMod(int _index, int _delta) {
 }
 
 void UI_ItemCount::AnimText(int _delta) {
-  auto running = std::make_shared<int>(currentCount);
+  const int from = currentCount;
   currentCount += _delta;
 
   if (engine::Image* image = icon.Get()) {
@@ -55,20 +54,22 @@ void UI_ItemCount::AnimText(int _delta) {
   }
 
   // Every change counts on its own; overlapping counts are not stopped, and
-  // the one started last ends on the final total.
+  // the one started last ends on the final total. The running value lives in
+  // the tween itself: its start is read once, and every value it writes goes
+  // straight to the label (whole numbers, no separators), so a change
+  // allocates nothing.
   const engine::Handle<engine::Label> label = tmp_count;
   const float rate = scaleChangeRate;
   const float duration = scaleChangeDuration;
-  engine::Tweens::To([running] { return *running; }, [running](int v) { *running = v; },
+  engine::Tweens::To([from] { return from; },
+                     [label](int v) {
+                       if (engine::Label* l = label.Get()) l->SetText(std::to_string(v));
+                     },
                      currentCount, kCountDuration)
       .SetTarget(this)
       .OnStart([label, rate, duration] {
         if (engine::Label* l = label.Get())
           engine::Tweens::Scale(l->GetTransform(), rate, duration);
-      })
-      .OnUpdate([label, running] {
-        // Whole numbers, no separators.
-        if (engine::Label* l = label.Get()) l->SetText(std::to_string(*running));
       })
       .OnComplete([label, duration] {
         if (engine::Label* l = label.Get())

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/MaterialPropertyBlock.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -51,6 +53,38 @@ TEST(MaterialPropertyBlockTest, ANewTypeReplacesTheOldValue) {
   EXPECT_FLOAT_EQ(b.GetFloat("_Slot"), 2.0f);
   b.SetTexture("_Slot", tex);
   EXPECT_EQ(b.GetFloat("_Slot"), 0.0f);
+}
+
+// A copy is the block, values, textures and version alike, whether it lands on
+// an empty block, a smaller one or a larger one.
+TEST(MaterialPropertyBlockTest, CopiesCarryEverythingOverAnyPreviousContents) {
+  auto tex = Texture::Create(1, 1);
+  MaterialPropertyBlock big;
+  for (int i = 0; i < 6; ++i) big.SetFloat("_F" + std::to_string(i), static_cast<float>(i));
+  big.SetTexture("_MainTex", tex);
+  MaterialPropertyBlock small;
+  small.SetFloat("_F0", 9.0f);
+
+  MaterialPropertyBlock copied(big);
+  MaterialPropertyBlock grown = small;
+  grown = big;
+  MaterialPropertyBlock shrunk = big;
+  shrunk = small;
+  for (const MaterialPropertyBlock* b : {&copied, &grown}) {
+    ASSERT_EQ(b->Values().size(), 7u);
+    EXPECT_FLOAT_EQ(b->GetFloat("_F5"), 5.0f);
+    EXPECT_EQ(b->GetTexture("_MainTex"), tex);
+    EXPECT_EQ(b->Version(), big.Version());
+  }
+  ASSERT_EQ(shrunk.Values().size(), 1u);
+  EXPECT_FLOAT_EQ(shrunk.GetFloat("_F0"), 9.0f);
+  EXPECT_EQ(shrunk.Version(), small.Version());
+  EXPECT_EQ(tex.use_count(), 4);  // tex, big, copied, grown
+  const MaterialPropertyBlock empty;
+  MaterialPropertyBlock emptyCopy(empty);
+  EXPECT_TRUE(emptyCopy.IsEmpty());
+  copied = empty;
+  EXPECT_TRUE(copied.IsEmpty());
 }
 
 }  // namespace

@@ -148,6 +148,32 @@ TEST_F(AttackAreaContTest, TargetsOutsideTheRadiusAndCollidersWithoutTargetsAreN
   EXPECT_EQ(inside->hits.size(), 1u);  // the field tile's collider overlaps too and is skipped
 }
 
+// The strike's overlap buffer starts small and must grow rather than drop the
+// colliders that come last in creation order.
+TEST(AttackAreaContMany, TargetsBehindManyOtherOverlappingCollidersAreStillHit) {
+  DebugGameParam param;
+  param.attackMax = 1000;
+  FieldTestScene scene(param);
+  auto place = [&scene](int i) {
+    SceneObject* o = scene.t.world.CreateObject("crowd");
+    o->GetTransform().SetPosition(
+        {0.02f * static_cast<float>(i % 10), 0.0f, 0.02f * static_cast<float>(i / 10)});
+    o->AddComponent<BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});
+    return o;
+  };
+  for (int i = 0; i < 150; ++i) place(i);  // colliders without a target, made first
+  std::vector<CountingTarget*> targets;
+  for (int i = 0; i < 12; ++i) targets.push_back(place(i)->AddComponent<CountingTarget>());
+  field_test::TraceCapture trace;
+  scene.t.Step();
+  scene.Press({0.09f, 0.0f, 0.09f});
+  scene.t.StepSeconds(0.5f);  // one strike
+  for (std::size_t i = 0; i < targets.size(); ++i) EXPECT_EQ(targets[i]->hits.size(), 1u) << i;
+  const auto strikes = trace.Events("strike");
+  ASSERT_EQ(strikes.size(), 1u);
+  EXPECT_EQ(strikes[0]["hits"], 12);
+}
+
 TEST_F(AttackAreaContTest, OffsetIsAddedToTheFieldPosition) {
   s.area->offset = {0.0f, 0.05f, 0.0f};
   s.Press({1.0f, 0.0f, -2.0f});

@@ -82,6 +82,58 @@ TEST_F(HitFlashTest, OverlappingCracksEndOnTheLatestLevel) {
   EXPECT_FLOAT_EQ(Override("_GlowTightness")->value.x, 6.0f);
 }
 
+TEST_F(HitFlashTest, CrackAmountComesWithEachLevelAndOnlyWhenNotZero) {
+  HitFlash* flash = Make(Color::Red());
+  flash->crack_low = 0.25f;
+  flash->crack_mid = 0.5f;
+  flash->crack_high = 1.0f;
+  struct Case {
+    float rate;
+    float crack;  // 0: left out
+  };
+  for (const Case c : {Case{1.0f, 0.25f}, Case{0.5f, 0.5f}, Case{0.1f, 1.0f}}) {
+    flash->Set_Crack(c.rate);
+    EXPECT_EQ(Override("_CrackAmount"), nullptr) << c.rate;  // the white frames show no crack
+    t.Step(2);
+    ASSERT_NE(Override("_CrackAmount"), nullptr) << c.rate;
+    EXPECT_FLOAT_EQ(Override("_CrackAmount")->value.x, c.crack) << c.rate;
+    ASSERT_NE(Override("_GlowTightness"), nullptr) << c.rate;
+  }
+  // Respawned: the undamaged look has no crack amount to carry.
+  flash->Init_Crack();
+  EXPECT_EQ(Override("_CrackAmount"), nullptr);
+  EXPECT_FLOAT_EQ(Override("_GlowTightness")->value.x, 3.0f);
+  flash->crack_init = 0.1f;
+  flash->Init_Crack();
+  ASSERT_NE(Override("_CrackAmount"), nullptr);
+  EXPECT_FLOAT_EQ(Override("_CrackAmount")->value.x, 0.1f);
+}
+
+TEST_F(HitFlashTest, CrackForTakesTheWorstLevelAValueStandsFor) {
+  HitFlash* flash = Make(Color::Red());
+  flash->crack_init = 0.05f;
+  flash->crack_low = 0.25f;
+  flash->crack_mid = 0.5f;
+  flash->crack_high = 1.0f;
+  flash->tightness_mid = 6.0f;  // shared with high
+  struct Case {
+    float tightness;
+    float crack;
+  };
+  for (const Case c : {Case{3.0f, 0.05f}, Case{4.0f, 0.25f}, Case{6.0f, 1.0f}, Case{9.0f, 0.05f}}) {
+    EXPECT_FLOAT_EQ(flash->CrackFor(c.tightness), c.crack) << c.tightness;
+  }
+}
+
+TEST_F(HitFlashTest, WithoutCrackAmountsOnlyTheLevelIsWritten) {
+  HitFlash* flash = Make(Color::Red());
+  flash->Init_Crack();
+  flash->Set_Crack(0.1f);
+  t.Step(2);
+  EXPECT_EQ(Override("_CrackAmount"), nullptr);
+  EXPECT_EQ(rend->PropertyBlock().Values().size(), 1u);
+}
+
 TEST_F(HitFlashTest, FlashFadesFromWhiteBackToTheMaterialColour) {
   HitFlash* flash = Make(Color(0.2f, 0.4f, 0.6f, 1.0f));
   EXPECT_EQ(flash->BaseColor(), Color(0.2f, 0.4f, 0.6f, 1.0f));
