@@ -4,6 +4,7 @@
 
 #include "engine/async/Async.hpp"
 #include "engine/core/World.hpp"
+#include "zubkit/buttons/ZubLookTiming.hpp"
 
 namespace Zubkit {
 
@@ -64,8 +65,7 @@ engine::Task ZubButtonSimpleTint_Sprites::Transition() {
       transition = false;
       co_return;
     }
-    timeLeft = std::max(timeLeft - GetWorld().GetTime().deltaTime, 0.0f);
-    const float t = duraiton == 0.0f ? 1.0f : std::clamp(1.0f - timeLeft / duraiton, 0.0f, 1.0f);
+    const float t = StepTransition(timeLeft, duraiton, GetWorld().GetTime().deltaTime);
     Apply(t);
     if (timeLeft == 0.0f) {
       transition = false;

@@ -1,5 +1,7 @@
 #include "zubkit/buttons/ZubSoButtonScale.hpp"
 
+#include "zubkit/buttons/ZubLookTiming.hpp"
+
 namespace Zubkit {
 
 float ZubSoButtonScale::GetScale(ButtonAnimationEvent ev) const {
@@ -24,24 +26,7 @@ float ZubSoButtonScale::GetScale(ButtonAnimationEvent ev) const {
 }
 
 std::int32_t ZubSoButtonScale::GetMiliDuration(ButtonAnimationEvent ev) const {
-  switch (ev) {
-    case ButtonAnimationEvent::First:
-      return First_duration();
-    case ButtonAnimationEvent::Idle:
-      return Idle_duration;
-    case ButtonAnimationEvent::Hover:
-      return Hover_duration;
-    case ButtonAnimationEvent::Down:
-      return Down_duration;
-    case ButtonAnimationEvent::Cancel:
-      return Cancel_duration;
-    case ButtonAnimationEvent::Click:
-      return Click_duration;
-    case ButtonAnimationEvent::Disable:
-      return Disable_duration;
-    default:
-      return 100;
-  }
+  return LookMiliDuration(*this, ev);
 }
 
 ZubSoButtonScale ZubSoButtonScale::Read(const engine::JsonReader& r) {
