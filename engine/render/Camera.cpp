@@ -50,15 +50,20 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::AllCameras() {
   std::vector<Camera*> out;
+  CollectCameras(out);
+  return out;
+}
+
+void Camera::CollectCameras(std::vector<Camera*>& out) {
+  out.clear();
   World* world = World::CurrentOrNull();
-  if (world == nullptr) return out;
+  if (world == nullptr) return;
   if (const CameraRegistry* registry = world->FindService<CameraRegistry>()) {
     registry->ForEachLive([&out](Camera* c) {
       out.push_back(c);
       return true;
     });
   }
-  return out;
 }
 
 void Camera::Awake() { GetWorld().Service<CameraRegistry>().Add(this); }

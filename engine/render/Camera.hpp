@@ -24,6 +24,8 @@ class Camera : public Component {
   static Camera* Main();
   // Every enabled camera on an active object, in the same order.
   static std::vector<Camera*> AllCameras();
+  // The same into a caller's list, which keeps its capacity (per-frame use).
+  static void CollectCameras(std::vector<Camera*>& out);
 
   void Awake() override;
   void OnDestroy() override;

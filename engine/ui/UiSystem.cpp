@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StableSortInPlace.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -21,19 +22,6 @@ void AddOnce(std::vector<Handle<T>>& list, T* item) {
 template <class T>
 void RemoveAndPrune(std::vector<Handle<T>>& list, T* item) {
   std::erase_if(list, [item](const Handle<T>& h) { return h.Get() == nullptr || h.Get() == item; });
-}
-
-// Stable like std::stable_sort, but in place: stable_sort takes a temporary
-// buffer on every call, and these lists (a few canvases or cameras) are sorted
-// several times a frame.
-template <class T, class Less>
-void StableSortInPlace(std::vector<T>& list, Less less) {
-  for (std::size_t i = 1; i < list.size(); ++i) {
-    T item = list[i];
-    std::size_t j = i;
-    for (; j > 0 && less(item, list[j - 1]); --j) list[j] = list[j - 1];
-    list[j] = item;
-  }
 }
 
 }  // namespace

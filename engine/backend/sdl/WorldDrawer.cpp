@@ -4,6 +4,7 @@
 
 #include "engine/backend/QuadBuilder.hpp"
 #include "engine/backend/sdl/GlRenderer.hpp"
+#include "engine/core/StableSortInPlace.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 
@@ -17,9 +18,9 @@ void WorldDrawer::Draw(World& world, GlRenderer& renderer, Vector2Int surfaceSiz
 
 void WorldDrawer::DrawScene(World& world, GlRenderer& renderer, Vector2Int surfaceSize) {
   world.MakeCurrent();
-  cameras_ = Camera::AllCameras();
-  std::stable_sort(cameras_.begin(), cameras_.end(),
-                   [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+  Camera::CollectCameras(cameras_);
+  StableSortInPlace(cameras_,
+                    [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
   // The first camera clears to its background; later ones draw over it.
   const Color clear = cameras_.empty() ? Color::Black() : cameras_.front()->BackgroundColor();
   renderer.BeginFrame(surfaceSize, clear);
