@@ -17,11 +17,13 @@
 #include "engine/backend/headless/HeadlessBackend.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/StartupHooks.hpp"
 #include "engine/core/World.hpp"
 #include "game/core/GameTrace.hpp"
 #include "game/core/SO_DebugGameParam.hpp"
 #include "game/scenes/GameScenes.hpp"
 #include "zubkit/scenes/ZubkitGalleryScene.hpp"
+#include "zubkit/toolkit/SingletonPersistent.hpp"
 #if DEEPVEIN_HAS_SDL
 #include "engine/backend/sdl/SdlBackend.hpp"
 #endif
@@ -219,8 +221,8 @@ int main(int argc, char** argv) {
   engine::World world;
   world.MakeCurrent();
   AddScenes(world.GetScenes(), {.paramIndex = options.param,
-                                         .autoplay = options.autoplay,
-                                         .openUpgrade = options.openUpgrade});
+                                .autoplay = options.autoplay,
+                                .openUpgrade = options.openUpgrade});
   if (!world.GetScenes().CanLoad(options.scene)) {
     engine::Log::Error("no scene named ", options.scene);
     Usage();
@@ -265,6 +267,9 @@ int main(int argc, char** argv) {
     engine::Log::Error("cannot write the game trace to ", options.trace);
     return 1;
   }
+  // Application load: the hooks run once, before the first scene is built.
+  engine::StartupHooks::Register(&Zubkit::SingletonPersistent::OnApplicationLoad);
+  engine::StartupHooks::Run(world);
   world.GetScenes().LoadSceneNow(options.scene);
 
   engine::Application app(world, *backend);

@@ -41,6 +41,10 @@ void JsonReader::Fail(std::string_view what) const {
   throw AssetError(context_->file + ": " + (path_.empty() ? "/" : path_) + ": " + std::string(what));
 }
 
+void JsonReader::FailAt(std::string_view key, std::string_view what) const {
+  throw AssetError(context_->file + ": " + path_ + "/" + Escape(key) + ": " + std::string(what));
+}
+
 void JsonReader::RequireObject() const {
   if (!node_->is_object()) Fail(std::string("expected an object, got ") + TypeName(*node_));
 }

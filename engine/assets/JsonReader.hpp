@@ -69,6 +69,8 @@ class JsonReader {
   }
 
   [[noreturn]] void Fail(std::string_view what) const;
+  // Fails naming the field `key` of this node (a value of the right type but out of range).
+  [[noreturn]] void FailAt(std::string_view key, std::string_view what) const;
 
   // Keys of the document that no reader asked for, as JSON paths.
   static std::vector<std::string> Unread(const nlohmann::json& root, const Context& context);

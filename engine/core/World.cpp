@@ -221,8 +221,13 @@ void World::ApplyHierarchyActive(SceneObject& object, bool parentActive) {
 void World::CatchUpTree(SceneObject& object) {
   if (!object.activeInHierarchy_ || object.beingDestroyed_) return;
   for (std::size_t i = 0; i < object.components_.size(); ++i) Activate(*object.components_[i]);
-  for (std::size_t i = 0; i < object.transform_.children_.size(); ++i) {
-    CatchUpTree(object.transform_.children_[i]->GetSceneObject());
+  // A child's Awake may move the child out (a component that makes its object a
+  // root, say): then the next sibling has slid into slot i and must not be skipped.
+  auto& children = object.transform_.children_;
+  for (std::size_t i = 0; i < children.size();) {
+    Transform* child = children[i];
+    CatchUpTree(child->GetSceneObject());
+    if (i < children.size() && children[i] == child) ++i;
   }
 }
 
@@ -351,7 +356,8 @@ void World::CompactLists() {
   for (std::size_t i = 0; i < updates_.size(); ++i) {
     updates_[i]->updateSlot_ = static_cast<std::uint32_t>(i);
   }
-  for (std::size_t i = 0; i < lates_.size(); ++i) lates_[i]->lateSlot_ = static_cast<std::uint32_t>(i);
+  for (std::size_t i = 0; i < lates_.size(); ++i)
+    lates_[i]->lateSlot_ = static_cast<std::uint32_t>(i);
 }
 
 void World::SetApplicationPaused(bool paused) {
