@@ -23,6 +23,7 @@
 #include "game/core/SO_DebugGameParam.hpp"
 #include "game/scenes/GameScenes.hpp"
 #include "zubkit/scenes/ZubkitGalleryScene.hpp"
+#include "zubkit/scenes/ZubkitToolkitScene.hpp"
 #include "zubkit/toolkit/SingletonPersistent.hpp"
 #if DEEPVEIN_HAS_SDL
 #include "engine/backend/sdl/SdlBackend.hpp"
@@ -192,6 +193,7 @@ void AddScenes(engine::SceneManager& scenes, const game::SceneOptions& options) 
   game::GameScenes::AddTo(scenes, options);
   scenes.AddScene("Demo", &app::BuildDemoScene);
   Zubkit::RegisterGalleryScene(scenes);
+  Zubkit::RegisterToolkitScene(scenes);
 }
 
 // A record the parameter asset does not hold would leave the field on

@@ -35,7 +35,13 @@ void ZubButtonClipAnimation::Play(ButtonAnimationEvent ev) {
 void ZubButtonClipAnimation::Reset() {
   engine::SceneObject& self = GetSceneObject();
   engine::ClipAnimator* player = self.GetComponent<engine::ClipAnimator>();
-  if (player == nullptr) player = self.AddComponent<engine::ClipAnimator>();
+  if (player == nullptr) {
+    player = self.AddComponent<engine::ClipAnimator>();
+    // The button chooses what plays. An animator that played its default state on
+    // enable would do so after the button's enter animation (it comes later in
+    // component order) and leave the look in that state, usually "First".
+    player->SetPlayAutomatically(false);
+  }
   ClipPlayer.Reset(player);
 }
 

@@ -23,6 +23,7 @@ class ZubButtonClipAnimation : public engine::Component, public IZubButtonEventH
   void OnEventSend_ON_OFF(ButtonAnimationEvent ev) override { Play(ev); }
 
   // Authoring: takes this object's clip animator, adding one if there is none.
+  // One it adds does not play its default state on enable: the button's state shows.
   void Reset();
   // Authoring: rewrites the player's state list to match the mask. Keeps the
   // default state and the wanted states, removes the rest (all of them when the

@@ -8,8 +8,20 @@
 
 #include "engine/async/Async.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/World.hpp"
 
 namespace Zubkit {
+namespace {
+
+// Not a member and holding nothing of the relay, so that nothing binds it to
+// the relay's lifetime or lets it touch a destroyed relay: it owns a share of
+// the listeners and the wait's length, and that is all it needs.
+engine::Task InvokeAfter(std::shared_ptr<engine::Event<>> events, int miliSeconds) {
+  co_await engine::Async::Delay(miliSeconds);
+  events->Invoke();
+}
+
+}  // namespace
 
 IZubButton_GetDuration* ZubButtonEvents::SyncTarget() const {
   return GetSceneObject().GetComponent<IZubButton_GetDuration>();
@@ -37,26 +49,25 @@ void ZubButtonEvents::OnStartEnterAnim(ButtonAnimationEvent ev) {
 
 void ZubButtonEvents::Receive(ButtonAnimationEvent s) {
   if (!HasAny(s, EventNames)) return;
-  if (WaitMode == EnWaitMode::AutoSync && SyncTarget() != nullptr) {
-    engine::Async::Run(*this, Delayed(s));
+  const IZubButton_GetDuration* target = WaitMode == EnWaitMode::AutoSync ? SyncTarget() : nullptr;
+  if (target != nullptr) {
+    // Taken now: the look may be gone by the time the wait ends.
+    InvokeLater(target->GetMiliDuration(s));
   } else if (WaitMode == EnWaitMode::WriteHere && DelayMiliSeconds > 0) {
-    engine::Async::Run(*this, Delayed(s));
+    InvokeLater(DelayMiliSeconds);
   } else {
     // NoWait, AutoSync with nothing to sync to, WriteHere without a delay.
     Events.Invoke();
   }
 }
 
-// Bound to this relay: Events lives in it, so a relay destroyed during the wait
-// has nothing left to invoke.
-engine::Task ZubButtonEvents::Delayed(ButtonAnimationEvent s) {
-  int wait = DelayMiliSeconds;
-  if (WaitMode == EnWaitMode::AutoSync) {
-    const IZubButton_GetDuration* target = SyncTarget();
-    wait = target != nullptr ? target->GetMiliDuration(s) : 0;
-  }
-  co_await engine::Async::Delay(wait);
-  Events.Invoke();
+void ZubButtonEvents::InvokeLater(int miliSeconds) {
+  // An unbound routine starts on the current world. That is this relay's during
+  // its own frame, but a test or tool may have made another one current since.
+  engine::World* previous = engine::World::CurrentOrNull();
+  GetWorld().MakeCurrent();
+  engine::Async::Run(InvokeAfter(events_, miliSeconds));
+  if (previous != nullptr) previous->MakeCurrent();
 }
 
 }  // namespace Zubkit

@@ -3,10 +3,13 @@
 // after a wait. AutoSync waits as long as the look's transition for that state
 // on this object (the first scale or tint handler here), so the event fires
 // when the press or click animation has finished; WriteHere waits a fixed time.
+// A wait is tied to no object: it runs to its end and invokes Events even when
+// the relay is destroyed meanwhile (listeners owned by a destroyed object drop
+// out as they always do).
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "engine/async/Task.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
@@ -17,6 +20,10 @@
 namespace Zubkit {
 
 class ZubButtonEvents : public engine::Component, public IZubButtonEventHandler {
+  // The listeners, shared with the waits under way so that they outlive the relay.
+  // Declared first: Events refers to it.
+  std::shared_ptr<engine::Event<>> events_ = std::make_shared<engine::Event<>>();
+
  public:
   enum class EnWaitMode : std::int32_t { NoWait = 0, AutoSync = 1, WriteHere = 2 };
 
@@ -26,7 +33,7 @@ class ZubButtonEvents : public engine::Component, public IZubButtonEventHandler 
   EnWaitMode WaitMode = EnWaitMode::AutoSync;
   // The wait under WriteHere.
   int DelayMiliSeconds = 0;
-  engine::Event<> Events;
+  engine::Event<>& Events = *events_;
 
   bool IsAutoSync() const { return WaitMode == EnWaitMode::AutoSync; }
   bool IsWriteHere() const { return WaitMode == EnWaitMode::WriteHere; }
@@ -42,7 +49,8 @@ class ZubButtonEvents : public engine::Component, public IZubButtonEventHandler 
   // The first component on this object that knows its transition times, or null.
   IZubButton_GetDuration* SyncTarget() const;
   void Receive(ButtonAnimationEvent s);
-  engine::Task Delayed(ButtonAnimationEvent s);
+  // Invokes Events after `miliSeconds` of scaled time, from a routine bound to nothing.
+  void InvokeLater(int miliSeconds);
 };
 
 }  // namespace Zubkit

@@ -162,9 +162,9 @@ std::shared_ptr<const engine::AnimationClip> ScaleClip(const std::string& name, 
 
 // Clips for every pointer state: a squash on press, a spin and pop on click.
 void AddClipLook(GalleryButton& b) {
-  // It plays nothing on its own: the button's enter animation picks the first state.
-  auto* player = b.root->AddComponent<engine::ClipAnimator>();
-  player->SetPlayAutomatically(false);
+  auto* clips = b.root->AddComponent<ZubButtonClipAnimation>();
+  clips->Reset();  // adds the object's animator
+  engine::ClipAnimator* player = clips->ClipPlayer.Get();
   player->AddState("First", ScaleClip("First", 0.0f, {{0.0f, 0.6f}}));
   player->AddState("Idle", ScaleClip("Idle", 0.25f, {{0.0f, 0.6f}, {0.25f, 1.0f}}));
   player->AddState("Hover", ScaleClip("Hover", 0.12f, {{0.0f, 1.0f}, {0.12f, 1.08f}}));
@@ -181,9 +181,6 @@ void AddClipLook(GalleryButton& b) {
       .AddColorKey("Visual", 0.0f, kAccent)
       .AddColorKey("Visual", 0.45f, kClipFace);
   player->AddState("Click", click);
-
-  auto* clips = b.root->AddComponent<ZubButtonClipAnimation>();
-  clips->ClipPlayer = player;
   clips->ButtonAnimationEvents =
       Ev::First | Ev::Idle | Ev::Hover | Ev::Down | Ev::Cancel | Ev::Click;
 }
@@ -271,16 +268,15 @@ void BuildToggle(engine::World& w, Transform& canvas, const Looks& looks) {
   toggle->activesIf_OFF_ = {&knobOff->GetSceneObject(), &textOff->GetSceneObject()};
 
   // The track's colour follows the switch through ON and OFF clips.
-  auto* player = b.root->AddComponent<engine::ClipAnimator>();
-  player->SetPlayAutomatically(false);
+  auto* clips = b.root->AddComponent<ZubButtonClipAnimation>();
+  clips->Reset();  // adds the object's animator
+  engine::ClipAnimator* player = clips->ClipPlayer.Get();
   auto on = std::make_shared<engine::AnimationClip>("ON", 0.2f);
   on->AddColorKey("Visual", 0.0f, kSwitchOff).AddColorKey("Visual", 0.2f, kSwitchOn);
   auto off = std::make_shared<engine::AnimationClip>("OFF", 0.2f);
   off->AddColorKey("Visual", 0.0f, kSwitchOn).AddColorKey("Visual", 0.2f, kSwitchOff);
   player->AddState("ON", on);
   player->AddState("OFF", off);
-  auto* clips = b.root->AddComponent<ZubButtonClipAnimation>();
-  clips->ClipPlayer = player;
   clips->ButtonAnimationEvents = Ev::ON | Ev::OFF;
 
   AddCaptionRelay(b, Ev::ON, ZubButtonEvents::EnWaitMode::NoWait, status, "Music: on");

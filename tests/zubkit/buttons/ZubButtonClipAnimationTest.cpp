@@ -122,6 +122,60 @@ TEST_F(ZubButtonClipAnimationTest, ResetTakesTheObjectsAnimatorOrAddsOne) {
   EXPECT_EQ(added->ClipPlayer.Get(), added->GetSceneObject().GetComponent<engine::ClipAnimator>());
 }
 
+// --- The animator Reset adds ----------------------------------------------------------
+
+struct ResetEntryCase {
+  const char* name;
+  bool startEnabled;
+  bool reshow;  // deactivated and activated again once built
+  std::vector<std::string> played;
+  std::string settled;
+};
+void PrintTo(const ResetEntryCase& c, std::ostream* os) { *os << c.name; }
+
+class ZubButtonClipResetEntryTest : public ::testing::TestWithParam<ResetEntryCase> {};
+
+// The added animator comes after the button, so it is enabled after the enter
+// animation: were it to play its default ("First", the first state) then, the
+// look would end there.
+TEST_P(ZubButtonClipResetEntryTest, TheEntryEndsInTheButtonsStateNotTheDefault) {
+  const ResetEntryCase& c = GetParam();
+  std::vector<std::string> played;  // before the scene, whose teardown still plays clips
+  ButtonScene s;
+  engine::ClipAnimator* player = nullptr;
+  ZubButton* button =
+      s.AddButton("button", {0, 0}, {300, 150}, [&](engine::SceneObject& o, ZubButton& b) {
+        b.SetEnabled(c.startEnabled);
+        auto* clips = o.AddComponent<ZubButtonClipAnimation>();
+        clips->Reset();
+        player = clips->ClipPlayer.Get();
+        auto hook = std::make_shared<EnterLog>(played);
+        for (Ev ev : Zubkit::kButtonAnimationEvents) {
+          player->AddState(Zubkit::ToString(ev), Clip(Zubkit::ToString(ev)));
+          player->AddBehaviour(Zubkit::ToString(ev), hook);
+        }
+        clips->ButtonAnimationEvents = Ev::First | Ev::Idle | Ev::Disable;
+      });
+  ASSERT_NE(player, nullptr);
+  if (c.reshow) {
+    button->GetSceneObject().SetActive(false);
+    button->GetSceneObject().SetActive(true);
+  }
+  s.t.Step(10);
+  EXPECT_THAT(played, ::testing::ElementsAreArray(c.played));
+  EXPECT_EQ(player->CurrentStateName(), c.settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ZubButtonClipResetEntryTest,
+    ::testing::Values(
+        ResetEntryCase{"Enabled", true, false, {"First", "Idle"}, "Idle"},
+        ResetEntryCase{"CreatedDisabled", false, false, {"First", "Disable"}, "Disable"},
+        // Hiding resets the look to Idle; showing again runs the entry once more.
+        ResetEntryCase{
+            "Reshown", true, true, {"First", "Idle", "First", "Idle", "First", "Idle"}, "Idle"}),
+    [](const ::testing::TestParamInfo<ResetEntryCase>& info) { return info.param.name; });
+
 // --- State list rebuild --------------------------------------------------------------
 
 struct RebuildCase {

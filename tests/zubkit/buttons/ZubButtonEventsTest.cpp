@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tests/zubkit/buttons/ZubButtonTestScene.hpp"
 #include "zubkit/buttons/ZubButtonEvents.hpp"
 #include "zubkit/buttons/ZubButtonSimpleScale.hpp"
+#include "zubkit/buttons/ZubButtonSimpleTint.hpp"
 #include "zubkit/buttons/ZubButtonToggle.hpp"
 
 namespace {
@@ -37,7 +40,8 @@ class ZubButtonEventsTest : public ::testing::Test {
   int Frame() { return s.t.world.GetTime().frameCount; }
 
   // Before the scene: the world's teardown still reaches the relay.
-  std::vector<int> fired;  // frame of each invoke
+  std::vector<int> fired;        // frame of each invoke
+  std::vector<std::string> ran;  // names logged by further listeners
   ButtonScene s;
   ZubButton* button = nullptr;
   ZubButtonEvents* relay = nullptr;
@@ -144,14 +148,166 @@ TEST_F(ZubButtonEventsTest, AThrowingDelayedListenerIsReportedAndTheButtonCarrie
   EXPECT_EQ(fired.size(), 2u);
 }
 
-TEST_F(ZubButtonEventsTest, ARelayDestroyedDuringItsWaitInvokesNothing) {
-  Build(Ev::Click, Mode::WriteHere, 100);
+// --- A wait is tied to no object --------------------------------------------------------
+
+enum class Gone { RelayAtFrameEnd, ButtonObjectAtOnce };
+struct OutliveCase {
+  const char* name;
+  Mode mode;
+  Gone gone;
+  int framesAfter;  // after the click
+};
+void PrintTo(const OutliveCase& c, std::ostream* os) { *os << c.name; }
+
+class ZubButtonEventsOutliveTest : public ZubButtonEventsTest,
+                                   public ::testing::WithParamInterface<OutliveCase> {};
+
+TEST_P(ZubButtonEventsOutliveTest, ARelayDestroyedDuringItsWaitStillFiresWhenTheWaitEnds) {
+  const OutliveCase& c = GetParam();
+  Build(Ev::Click, c.mode, 250, true);
   s.Tap(ButtonScene::kCentre);
-  s.t.world.Destroy(relay);
-  s.t.Step(10);
-  EXPECT_TRUE(fired.empty());
+  const int clickFrame = Frame();
+  engine::Handle<ZubButtonEvents> gone(relay);
+  if (c.gone == Gone::RelayAtFrameEnd) {
+    s.t.world.Destroy(relay);
+  } else {
+    s.t.world.DestroyImmediate(&button->GetSceneObject());
+  }
+  s.t.Step(30);
+  EXPECT_FALSE(gone);
+  EXPECT_THAT(fired, ElementsAre(clickFrame + c.framesAfter));
   EXPECT_EQ(s.Routines(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZubButtonEventsOutliveTest,
+    ::testing::Values(OutliveCase{"WriteHereRelay", Mode::WriteHere, Gone::RelayAtFrameEnd, 15},
+                      OutliveCase{"WriteHereObject", Mode::WriteHere, Gone::ButtonObjectAtOnce, 15},
+                      // The look's length is taken when the wait starts: the look may go too.
+                      OutliveCase{"AutoSyncRelay", Mode::AutoSync, Gone::RelayAtFrameEnd, 6},
+                      OutliveCase{"AutoSyncObject", Mode::AutoSync, Gone::ButtonObjectAtOnce, 6}),
+    [](const ::testing::TestParamInfo<OutliveCase>& info) { return info.param.name; });
+
+TEST_F(ZubButtonEventsTest, AListenerWhoseOwnerIsGoneWhenTheWaitEndsDoesNotRun) {
+  Build(Ev::Click, Mode::WriteHere, 250);
+  engine::SceneObject* leaving = s.t.world.CreateObject("leaving");
+  engine::SceneObject* staying = s.t.world.CreateObject("staying");
+  relay->Events.AddListener(leaving, [this] { ran.push_back("leaving"); });
+  relay->Events.AddListener(staying, [this] { ran.push_back("staying"); });
+  relay->Events.AddListener(relay, [this] { ran.push_back("relay"); });
+  s.Tap(ButtonScene::kCentre);
+  const int clickFrame = Frame();
+  s.t.world.Destroy(leaving);
+  s.t.world.Destroy(relay);
+  s.t.Step(30);
+  EXPECT_THAT(fired, ElementsAre(clickFrame + 15));  // owned by no one
+  EXPECT_THAT(ran, ElementsAre("staying"));
+}
+
+TEST_F(ZubButtonEventsTest, TheDelayedInvokeRunsTheListenersAsTheyAreWhenTheWaitEnds) {
+  Build(Ev::Click, Mode::WriteHere, 250);
+  const engine::ListenerId removed =
+      relay->Events.AddListener([this] { ran.push_back("removed"); });
+  s.Tap(ButtonScene::kCentre);
+  relay->Events.RemoveListener(removed);
+  relay->Events.AddListener([this] { ran.push_back("added"); });
+  s.t.Step(30);
+  EXPECT_EQ(fired.size(), 1u);
+  EXPECT_THAT(ran, ElementsAre("added"));
+}
+
+TEST_F(ZubButtonEventsTest, AWaitStartedWhileAnotherWorldIsCurrentRunsOnTheRelaysWorld) {
+  Build(Ev::Click, Mode::WriteHere, 250);
+  ButtonScene other;  // now the current world, as a tool's second world would be
+  relay->OnEventSend(Ev::Click);
+  other.t.Step(30);
+  EXPECT_TRUE(fired.empty());
+  s.t.Step(15);
+  EXPECT_EQ(fired.size(), 1u);
+}
+
+// --- Scaled time and the sync target ---------------------------------------------------
+
+struct ScaledWaitCase {
+  const char* name;
+  Mode mode;
+  float timeScale;
+  int framesAfter;  // after the click; -1: not within a second
+};
+void PrintTo(const ScaledWaitCase& c, std::ostream* os) { *os << c.name; }
+
+class ZubButtonEventsScaledTest : public ZubButtonEventsTest,
+                                  public ::testing::WithParamInterface<ScaledWaitCase> {};
+
+TEST_P(ZubButtonEventsScaledTest, WaitsRunOnScaledTime) {
+  const ScaledWaitCase& c = GetParam();
+  Build(Ev::Click, c.mode, 250, true);  // AutoSync: the look's 100 ms; WriteHere: 250 ms
+  s.t.world.GetTime().timeScale = c.timeScale;
+  s.Tap(ButtonScene::kCentre);
+  const int clickFrame = Frame();
+  s.t.Step(60);
+  if (c.framesAfter < 0) {
+    EXPECT_TRUE(fired.empty());
+  } else {
+    EXPECT_THAT(fired, ElementsAre(clickFrame + c.framesAfter));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, ZubButtonEventsScaledTest,
+    ::testing::Values(ScaledWaitCase{"WriteHereNormal", Mode::WriteHere, 1.0f, 15},
+                      ScaledWaitCase{"WriteHereDouble", Mode::WriteHere, 2.0f, 8},
+                      ScaledWaitCase{"WriteHerePaused", Mode::WriteHere, 0.0f, -1},
+                      ScaledWaitCase{"AutoSyncNormal", Mode::AutoSync, 1.0f, 6},
+                      ScaledWaitCase{"AutoSyncDouble", Mode::AutoSync, 2.0f, 3},
+                      ScaledWaitCase{"AutoSyncPaused", Mode::AutoSync, 0.0f, -1}),
+    [](const ::testing::TestParamInfo<ScaledWaitCase>& info) { return info.param.name; });
+
+struct SyncOrderCase {
+  const char* name;
+  std::vector<std::string> parts;  // in component order: "scale" (100 ms), "tint" (300 ms), "relay"
+  std::string target;
+  int framesAfter;
+};
+void PrintTo(const SyncOrderCase& c, std::ostream* os) { *os << c.name; }
+
+class ZubButtonEventsSyncOrderTest : public ZubButtonEventsTest,
+                                     public ::testing::WithParamInterface<SyncOrderCase> {};
+
+TEST_P(ZubButtonEventsSyncOrderTest, TheFirstLookOnTheObjectSetsTheWait) {
+  const SyncOrderCase& c = GetParam();
+  button = s.AddButton("button", {0, 0}, {300, 150}, [&](engine::SceneObject& o, ZubButton& b) {
+    for (const std::string& part : c.parts) {
+      if (part == "scale") {
+        auto* scale = b.AddSimpleScale();
+        scale->so = std::make_shared<const Zubkit::ZubSoButtonScale>();
+        scale->scaleChangeTransform = &o;
+      } else if (part == "tint") {
+        Zubkit::ZubSoButtonTint look;
+        look.Click_duration = 300;
+        b.AddSimpleTint()->so = std::make_shared<const Zubkit::ZubSoButtonTint>(look);
+      } else {
+        relay = b.AddEvents();
+        relay->EventNames = Ev::Click;
+        relay->Events.AddListener([this] { fired.push_back(Frame()); });
+      }
+    }
+  });
+  EXPECT_EQ(relay->SyncTargetName(), c.target);
+  s.Tap(ButtonScene::kCentre);
+  const int clickFrame = Frame();
+  s.t.Step(30);
+  EXPECT_THAT(fired, ElementsAre(clickFrame + c.framesAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, ZubButtonEventsSyncOrderTest,
+    ::testing::Values(
+        SyncOrderCase{"ScaleFirst", {"scale", "tint", "relay"}, "ZubButtonSimpleScale", 6},
+        SyncOrderCase{"TintFirst", {"tint", "scale", "relay"}, "ZubButtonSimpleTint", 18},
+        // Where the relay sits does not matter: the first look on the object does.
+        SyncOrderCase{"RelayFirst", {"relay", "tint", "scale"}, "ZubButtonSimpleTint", 18}),
+    [](const ::testing::TestParamInfo<SyncOrderCase>& info) { return info.param.name; });
 
 TEST_F(ZubButtonEventsTest, WaitModeTests) {
   Build(Ev::Click, Mode::WriteHere);

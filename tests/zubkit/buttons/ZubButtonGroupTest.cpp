@@ -127,4 +127,37 @@ TEST_F(ZubButtonGroupTest, AButtonDestroyedWhileHiddenIsSkippedAndTheOthersKeepT
   EXPECT_THAT(log, ElementsAre("a:Idle@500", "c:Idle@700"));
 }
 
+struct ScaledEntryCase {
+  float timeScale;
+  std::vector<int> shownAt;  // frame each button appears in; empty: none within 100 frames
+};
+void PrintTo(const ScaledEntryCase& c, std::ostream* os) { *os << "x" << c.timeScale; }
+
+class ZubButtonGroupTimeTest : public ZubButtonGroupTest,
+                               public ::testing::WithParamInterface<ScaledEntryCase> {};
+
+TEST_P(ZubButtonGroupTimeTest, TheEntryWaitsRunOnScaledTime) {
+  const ScaledEntryCase& c = GetParam();
+  s.t.world.GetTime().timeScale = c.timeScale;
+  Build(500, 100);
+  std::vector<int> shownAt;
+  for (int frame = 1; frame <= 100; ++frame) {
+    s.t.Step();
+    while (shownAt.size() < buttons.size() && Shown(static_cast<int>(shownAt.size()))) {
+      shownAt.push_back(s.t.world.GetTime().frameCount);
+    }
+  }
+  EXPECT_EQ(shownAt, c.shownAt);
+  EXPECT_EQ(log.size(), c.shownAt.size());  // one enter animation per button shown
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ZubButtonGroupTimeTest,
+                         ::testing::Values(ScaledEntryCase{1.0f, {30, 36, 42}},
+                                           ScaledEntryCase{2.0f, {15, 18, 21}},
+                                           ScaledEntryCase{0.5f, {60, 72, 84}},
+                                           ScaledEntryCase{0.0f, {}}),
+                         [](const ::testing::TestParamInfo<ScaledEntryCase>& info) {
+                           return "x" + std::to_string(static_cast<int>(info.param.timeScale * 10));
+                         });
+
 }  // namespace

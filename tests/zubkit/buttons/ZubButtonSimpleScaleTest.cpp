@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <string>
 
 #include "tests/zubkit/buttons/ZubButtonTestScene.hpp"
 #include "zubkit/buttons/ZubButtonSimpleScale.hpp"
@@ -170,6 +171,59 @@ TEST_F(ZubButtonSimpleScaleTest, DestroyingTheButtonsObjectMidMoveIsSafe) {
   s.t.Step(10);
   EXPECT_EQ(s.Routines(), 0u);
 }
+
+TEST_F(ZubButtonSimpleScaleTest, TheMoveStartsFromTheTargetsXScaleAlone) {
+  Build(Look(100));
+  FramesToSettle();
+  visual->GetTransform().SetLocalScale({2.0f, 5.0f, 9.0f});
+  s.Down(ButtonScene::kCentre);  // toward 0.5, from x = 2
+  EXPECT_FLOAT_EQ(scale->startScale, 2.0f);
+  s.t.Step(3);
+  // Half way from 2, whatever y and z were, and uniform again.
+  EXPECT_NEAR(Scale(), 1.25f, 1e-3f);
+  EXPECT_EQ(visual->GetTransform().LocalScale(), engine::Vector3(Scale()));
+  FramesToSettle();
+  EXPECT_EQ(visual->GetTransform().LocalScale(), engine::Vector3(0.5f));
+}
+
+struct TimeScaleCase {
+  float timeScale;
+  float progressAfter3;  // of the 100 ms move, three frames in
+  int frames;            // about this many to settle; 0: not within a second
+};
+void PrintTo(const TimeScaleCase& c, std::ostream* os) { *os << "x" << c.timeScale; }
+
+class ZubButtonSimpleScaleTimeTest : public ZubButtonSimpleScaleTest,
+                                     public ::testing::WithParamInterface<TimeScaleCase> {};
+
+TEST_P(ZubButtonSimpleScaleTimeTest, TheMoveRunsOnScaledTime) {
+  const TimeScaleCase& c = GetParam();
+  Build(Look(100));
+  FramesToSettle();
+  s.t.world.GetTime().timeScale = c.timeScale;
+  s.Down(ButtonScene::kCentre);  // from 1 toward 0.5
+  s.t.Step(3);
+  EXPECT_NEAR(Scale(), 1.0f - 0.5f * c.progressAfter3, 1e-3f);
+  const int frames = 3 + FramesToSettle(57);
+  if (c.frames == 0) {
+    EXPECT_TRUE(scale->transition);
+    EXPECT_FLOAT_EQ(Scale(), 1.0f);
+  } else {
+    // One frame more at most, for a remainder left by float steps.
+    EXPECT_GE(frames, c.frames);
+    EXPECT_LE(frames, c.frames + 1);
+    EXPECT_FLOAT_EQ(Scale(), 0.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ZubButtonSimpleScaleTimeTest,
+                         ::testing::Values(TimeScaleCase{0.0f, 0.0f, 0},
+                                           TimeScaleCase{0.5f, 0.25f, 12},
+                                           TimeScaleCase{1.0f, 0.5f, 6},
+                                           TimeScaleCase{2.0f, 1.0f, 3}),
+                         [](const ::testing::TestParamInfo<TimeScaleCase>& info) {
+                           return "x" + std::to_string(static_cast<int>(info.param.timeScale * 10));
+                         });
 
 TEST_F(ZubButtonSimpleScaleTest, WithoutALookOrATargetNothingMoves) {
   button = s.AddButton("button", {0, 0}, {300, 150}, [&](engine::SceneObject&, ZubButton& b) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
@@ -22,6 +23,7 @@ constexpr Color kIdle{0.2f, 0.4f, 0.6f, 1.0f};
 constexpr Color kHover{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr Color kDown{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color kClick{1.0f, 0.0f, 1.0f, 0.5f};
+constexpr Color kDisable{0.3f, 0.3f, 0.3f, 0.6f};
 
 ZubSoButtonTint Look(int duration) {
   ZubSoButtonTint so;
@@ -30,6 +32,7 @@ ZubSoButtonTint Look(int duration) {
   so.Hover_color = kHover;
   so.Down_color = kDown;
   so.Click_color = kClick;
+  so.Disable_color = kDisable;
   so.Idle_duration = so.Hover_duration = so.Down_duration = so.Cancel_duration = so.Click_duration =
       so.Disable_duration = duration;
   return so;
@@ -45,8 +48,9 @@ void ExpectNear(const Color& a, const Color& b, float eps = 1e-3f) {
 // A button tinting its own image and a second, child image.
 class ZubButtonSimpleTintTest : public ::testing::Test {
  protected:
-  void Build(const ZubSoButtonTint& look) {
+  void Build(const ZubSoButtonTint& look, bool enabled = true) {
     button = s.AddButton("button", {0, 0}, {300, 150}, [&](engine::SceneObject& o, ZubButton& b) {
+      b.SetEnabled(enabled);
       face = o.GetComponent<engine::Image>();
       engine::SceneObject* child = o.GetWorld().CreateObject("icon", &o.GetTransform());
       child->AddComponent<engine::RectTransform>();
@@ -117,6 +121,25 @@ TEST_F(ZubButtonSimpleTintTest, AnEventMidTransitionContinuesFromTheCurrentColou
   EXPECT_EQ(face->GetColor(), kClick);
 }
 
+TEST_F(ZubButtonSimpleTintTest, ANonInteractableButtonShowsTheDisabledTint) {
+  Build(Look(100), false);
+  EXPECT_EQ(face->GetColor(), Color::White());  // First at once, then on to Disable
+  Settle();
+  EXPECT_EQ(face->GetColor(), kDisable);
+  EXPECT_EQ(icon->GetColor(), kDisable);
+  s.Move(ButtonScene::kCentre);
+  s.Tap(ButtonScene::kCentre);
+  Settle();
+  EXPECT_EQ(face->GetColor(), kDisable);  // the pointer changes nothing
+  button->SetEnabled(true);
+  Settle();
+  EXPECT_EQ(face->GetColor(), kIdle);
+  button->SetEnabled(false);
+  Settle();
+  EXPECT_EQ(face->GetColor(), kDisable);
+  EXPECT_EQ(icon->GetColor(), kDisable);
+}
+
 TEST_F(ZubButtonSimpleTintTest, SwitchSignalsAndNonStatesChangeNothing) {
   Build(Look(0));
   button->SendEvent_ON_OFF(true);
@@ -165,5 +188,68 @@ TEST(ZubButtonSimpleTint_SpritesTest, TintsGraphicsFirstThenSpriteRenderersWithO
   EXPECT_EQ(sprite->GetColor(), kDown);
   EXPECT_EQ(s.Routines(), 0u);
 }
+
+// --- Scaled time, both tint handlers ----------------------------------------------------
+
+struct TimeScaleCase {
+  float timeScale;
+  float progressAfter3;  // of the 100 ms move, three frames in
+  int frames;            // about this many to settle; 0: not within a second
+};
+void PrintTo(const TimeScaleCase& c, std::ostream* os) { *os << "x" << c.timeScale; }
+
+class ZubButtonTintTimeTest : public ::testing::TestWithParam<TimeScaleCase> {};
+
+TEST_P(ZubButtonTintTimeTest, TheMoveRunsOnScaledTime) {
+  const TimeScaleCase& c = GetParam();
+  ButtonScene s;
+  engine::Image* face = nullptr;
+  engine::SpriteRenderer* sprite = nullptr;
+  ZubButtonSimpleTint* tint = nullptr;
+  ZubButtonSimpleTint_Sprites* sprites = nullptr;
+  s.AddButton("button", {0, 0}, {300, 150}, [&](engine::SceneObject& o, ZubButton& b) {
+    face = o.GetComponent<engine::Image>();
+    tint = b.AddSimpleTint();
+    tint->so = std::make_shared<const ZubSoButtonTint>(Look(100));
+    tint->graphics = {face};
+    sprite = o.GetWorld().CreateObject("world")->AddComponent<engine::SpriteRenderer>();
+    sprites = o.AddComponent<ZubButtonSimpleTint_Sprites>();
+    sprites->so = tint->so;
+    sprites->spriteRenderers = {sprite};
+  });
+  const auto moving = [&] { return tint->transition || sprites->transition; };
+  for (int i = 0; i < 30 && moving(); ++i) s.t.Step();
+  ASSERT_EQ(face->GetColor(), kIdle);
+
+  s.t.world.GetTime().timeScale = c.timeScale;
+  s.Move(ButtonScene::kCentre);  // Hover
+  s.t.Step(3);
+  const Color expected = engine::Lerp(kIdle, kHover, c.progressAfter3);
+  ExpectNear(face->GetColor(), expected);
+  ExpectNear(sprite->GetColor(), expected);
+  int frames = 3;
+  for (; frames < 60 && moving(); ++frames) s.t.Step();
+  if (c.frames == 0) {
+    EXPECT_TRUE(tint->transition);
+    EXPECT_TRUE(sprites->transition);
+    EXPECT_EQ(face->GetColor(), kIdle);
+    EXPECT_EQ(sprite->GetColor(), kIdle);
+  } else {
+    // One frame more at most, for a remainder left by float steps.
+    EXPECT_GE(frames, c.frames);
+    EXPECT_LE(frames, c.frames + 1);
+    EXPECT_EQ(face->GetColor(), kHover);
+    EXPECT_EQ(sprite->GetColor(), kHover);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ZubButtonTintTimeTest,
+                         ::testing::Values(TimeScaleCase{0.0f, 0.0f, 0},
+                                           TimeScaleCase{0.5f, 0.25f, 12},
+                                           TimeScaleCase{1.0f, 0.5f, 6},
+                                           TimeScaleCase{2.0f, 1.0f, 3}),
+                         [](const ::testing::TestParamInfo<TimeScaleCase>& info) {
+                           return "x" + std::to_string(static_cast<int>(info.param.timeScale * 10));
+                         });
 
 }  // namespace

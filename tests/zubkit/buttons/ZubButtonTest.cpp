@@ -354,6 +354,26 @@ TEST(ZubButtonTest, HandlersHearEveryEventInComponentOrderAndInitGathersThemOnce
                                  "a.send:Down", "b.send:Down", "a.onoff:ON", "b.onoff:ON"));
 }
 
+TEST(ZubButtonTest, AHandlerWhoseComponentIsDisabledIsStillDrivenByTheButton) {
+  // Every handler on the object takes part: the enabled flag that counts is the button's own.
+  ButtonScene s;
+  RecordingHandler* off = nullptr;
+  RecordingHandler* later = nullptr;
+  ZubButton* button = s.AddButton("button", {0, 0}, {300, 150}, [&](auto& o, auto&) {
+    off = o.template AddComponent<RecordingHandler>(s.log, "off.");
+    off->SetEnabled(false);
+    later = o.template AddComponent<RecordingHandler>(s.log, "later.");
+  });
+  later->SetEnabled(false);
+  EXPECT_EQ(off->provider.Get(), button);
+  s.Move(ButtonScene::kCentre);
+  s.Down(ButtonScene::kCentre);
+  button->SendEvent_ON_OFF(false);
+  EXPECT_THAT(
+      s.log, ElementsAre("off.enter:Idle", "later.enter:Idle", "off.send:Hover", "later.send:Hover",
+                         "off.send:Down", "later.send:Down", "off.onoff:OFF", "later.onoff:OFF"));
+}
+
 TEST(ZubButtonTest, OnAClickHandlersHearItBeforeListenersAndListenersBeforeTheExtraFunction) {
   ButtonScene s;
   ZubButton* button = s.AddButton("button", {0, 0}, {300, 150}, [&](auto& o, auto&) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/ClipAnimator.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -81,6 +82,14 @@ TEST_F(ZubkitGallerySceneTest, TheScaleButtonsRelayFiresOnceItsClickLookHasSettl
   EXPECT_NE(Status("Looks"), "Scale: relay after the click look");
   t.StepSeconds(0.2f);
   EXPECT_EQ(Status("Looks"), "Scale: relay after the click look");
+}
+
+TEST_F(ZubkitGallerySceneTest, ClipLooksShowTheButtonsStateAfterTheEntry) {
+  t.StepSeconds(0.5f);
+  EXPECT_EQ(Object("ClipButton")->GetComponent<engine::ClipAnimator>()->CurrentStateName(), "Idle");
+  EXPECT_EQ(Object("MusicToggle")->GetComponent<engine::ClipAnimator>()->CurrentStateName(), "OFF");
+  Tap("MusicToggle");
+  EXPECT_EQ(Object("MusicToggle")->GetComponent<engine::ClipAnimator>()->CurrentStateName(), "ON");
 }
 
 TEST_F(ZubkitGallerySceneTest, RadioAndToggleShowTheirStateAndSwitchOnTaps) {

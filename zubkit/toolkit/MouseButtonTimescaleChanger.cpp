@@ -1,0 +1,3 @@
+#include "zubkit/toolkit/MouseButtonTimescaleChanger.hpp"
+
+// No behaviour: kept so that scenes that carry the component still build.
