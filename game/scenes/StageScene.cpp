@@ -218,9 +218,12 @@ void StageScene::Build(World& world, int level, const SceneOptions& options) {
   }
   const auto items = engine::Assets::LoadDataOrExit<SO_Item>("SO_Item");
 
-  // Above the mine's canvases (0, 5 and the flying icons' 10), below the cover.
+  // The goal just above the counters, under the upgrade panel (5) and the
+  // icons flying to the counters (10); the end screens above all of those,
+  // and the cover above everything.
+  SceneObject* goalCanvas = BuildCanvas(world, "GoalCanvas", 1);
+  BuildGoalPanel(*goalCanvas, *goal, level, items);
   SceneObject* canvas = BuildCanvas(world, "LevelCanvas", 20);
-  BuildGoalPanel(*canvas, *goal, level, items);
   BuildClearScreen(*canvas, level);
   BuildOverScreen(*canvas);
   BuildTransition(world);

@@ -2,13 +2,14 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/TraceSink.hpp"
+#include "zubkit/flow/FingerUI.hpp"
 
 namespace Zubkit {
 
 void GameClearScreen::Show() { Show(false, ""); }
 
 void GameClearScreen::Show(bool _newRecord, const std::string& scoreText) {
-  // FINGER_FADE
+  if (FingerUI* finger = FingerUI::Inst()) finger->FadeOut();
   if (engine::Label* caption = newRecord.Get()) {
     engine::SceneObject& o = caption->GetSceneObject();
     if (o.ActiveSelf() != _newRecord) o.SetActive(_newRecord);

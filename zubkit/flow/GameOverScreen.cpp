@@ -2,12 +2,13 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/TraceSink.hpp"
+#include "zubkit/flow/FingerUI.hpp"
 
 namespace Zubkit {
 
 void GameOverScreen::Show() {
   if (engine::SceneObject* root = view.Get()) root->SetActive(true);
-  // FINGER_FADE
+  if (FingerUI* finger = FingerUI::Inst()) finger->FadeOut();
   engine::TraceSink::Emit("level",
                           {{"state", "over"}, {"scene", engine::Scenes::ActiveSceneName()}});
 }

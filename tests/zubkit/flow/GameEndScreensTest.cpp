@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/zubkit/flow/FlowTestScene.hpp"
+#include "zubkit/flow/FingerUI.hpp"
 #include "zubkit/flow/GameClearScreen.hpp"
 #include "zubkit/flow/GameOverScreen.hpp"
 
@@ -11,6 +12,20 @@ namespace {
 using Zubkit::GameClearScreen;
 using Zubkit::GameOverScreen;
 
+// The recording finger, noting whether the screens were up when it was faded.
+class WatchedFinger : public Zubkit::FingerUI {
+ public:
+  void OnDisable() override {
+    FingerUI::OnDisable();
+    ++fades;
+    clearUp = GameClearScreen::Inst()->screen->ActiveSelf();
+    overUp = GameOverScreen::Inst()->view->ActiveSelf();
+  }
+  int fades = 0;
+  bool clearUp = false, overUp = false;
+};
+
+// The level scene has no finger overlay: the screens skip the fade.
 class GameEndScreensTest : public ::testing::Test {
  protected:
   GameEndScreensTest() { f.Load("Stage_00001"); }
@@ -46,6 +61,26 @@ TEST_F(GameEndScreensTest, TheOverScreenShowsItsView) {
   GameOverScreen::Inst()->Show();
   EXPECT_TRUE(Shown(GameOverScreen::Inst()->view));
   EXPECT_FALSE(Shown(Clear().screen));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameEndScreensTest, TheClearScreenFadesTheFingerBeforeItShowsTheOverScreenAfter) {
+  auto* finger = f.t.world.CreateObject("Finger")->AddComponent<WatchedFinger>();
+  ASSERT_EQ(Zubkit::FingerUI::Inst(), finger);
+  Clear().Show(false, "10");
+  EXPECT_EQ(finger->fades, 1);
+  EXPECT_FALSE(finger->clearUp);  // faded first, then the screen came up
+  GameOverScreen::Inst()->Show();
+  EXPECT_EQ(finger->fades, 1);  // a faded finger stays faded
+
+  f.Load("Stage_00001");
+  finger = f.t.world.CreateObject("Finger")->AddComponent<WatchedFinger>();
+  GameOverScreen::Inst()->Show();
+  EXPECT_EQ(finger->fades, 1);
+  EXPECT_TRUE(finger->overUp);  // the view first, then the fade
 }
 
 }  // namespace
