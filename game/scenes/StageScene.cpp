@@ -64,12 +64,14 @@ engine::Image* AddImage(SceneObject& o, Color color, bool touchable,
 }
 
 engine::Label* AddLabel(SceneObject& parent, const char* name, Vector2 position, Vector2 size,
-                        const std::string& text, float fontSize, Color color) {
+                        const std::string& text, float fontSize, Color color,
+                        engine::TextAlignment alignment = engine::TextAlignment::Center) {
   SceneObject& o = Rect(parent, name, position, size)->GetSceneObject();
   auto* label = o.AddComponent<engine::Label>();
   label->SetText(text);
   label->SetFontSize(fontSize);
   label->SetColor(color);
+  label->SetAlignment(alignment);
   label->SetRaycastTarget(false);
   return label;
 }
@@ -122,7 +124,8 @@ void BuildGoalPanel(SceneObject& canvas, LevelGoal& goal, int level, const SO_It
   SceneObject& coin = Rect(panel, "CoinIcon", {-400.0f, -30.0f}, {86.0f, 86.0f})->GetSceneObject();
   auto* icon = AddImage(coin, Color::White(), false, nullptr);
   if (const ItemData* row = items.GetItemData(1)) icon->SetSprite(row->icon);
-  goal.txt_coins = AddLabel(panel, "Coins", {-200.0f, -30.0f}, {300.0f, 90.0f}, "", 64.0f, kInk);
+  goal.txt_coins = AddLabel(panel, "Coins", {-190.0f, -30.0f}, {300.0f, 90.0f}, "", 64.0f, kInk,
+                            engine::TextAlignment::Left);
 
   SceneObject& barBack = Rect(panel, "TimeBack", {230.0f, -30.0f}, {300.0f, 40.0f})->GetSceneObject();
   AddImage(barBack, Color(0.0f, 0.0f, 0.0f, 0.6f), false);
@@ -142,7 +145,7 @@ SceneObject& BuildEndCard(SceneObject& root, Color titleColor, const std::string
            nullptr);
   SceneObject& card = Rect(root, "Card", {0.0f, 40.0f}, {860.0f, 760.0f})->GetSceneObject();
   AddImage(card, kCard, true);
-  AddLabel(card, "Title", {0.0f, 250.0f}, {820.0f, 130.0f}, title, 104.0f, titleColor);
+  AddLabel(card, "Title", {0.0f, 250.0f}, {820.0f, 130.0f}, title, 92.0f, titleColor);
   return card;
 }
 
