@@ -7,8 +7,8 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/core/World.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/adcapture/AutoplayFinger.hpp"
 #include "game/core/GameWatcher.hpp"
 #include "game/core/UpdateManager.hpp"

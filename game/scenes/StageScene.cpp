@@ -127,7 +127,8 @@ void BuildGoalPanel(SceneObject& canvas, LevelGoal& goal, int level, const SO_It
   goal.txt_coins = AddLabel(panel, "Coins", {-190.0f, -30.0f}, {300.0f, 90.0f}, "", 64.0f, kInk,
                             engine::TextAlignment::Left);
 
-  SceneObject& barBack = Rect(panel, "TimeBack", {230.0f, -30.0f}, {300.0f, 40.0f})->GetSceneObject();
+  SceneObject& barBack =
+      Rect(panel, "TimeBack", {230.0f, -30.0f}, {300.0f, 40.0f})->GetSceneObject();
   AddImage(barBack, Color(0.0f, 0.0f, 0.0f, 0.6f), false);
   SceneObject& bar = FillParent(barBack, "TimeBar")->GetSceneObject();
   engine::Image* fill = AddImage(bar, kGreen, false);
@@ -203,8 +204,7 @@ void StageScene::AddTo(engine::SceneManager& scenes, const SceneOptions& options
                   level);
     scenes.AddScene(name, [level, options](World& world) { Build(world, level, options); });
   }
-  scenes.AddScene(std::string(kTestScene),
-                  [options](World& world) { Build(world, 0, options); });
+  scenes.AddScene(std::string(kTestScene), [options](World& world) { Build(world, 0, options); });
 }
 
 void StageScene::Build(World& world, int level, const SceneOptions& options) {

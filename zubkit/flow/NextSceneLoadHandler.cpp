@@ -1,8 +1,8 @@
 #include "zubkit/flow/NextSceneLoadHandler.hpp"
 
 #include <charconv>
-#include <limits>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -22,8 +22,8 @@ namespace {
 struct Flight {
   const char* kind = "";
   std::string target;
-  bool frozen = false;         // the time scale is held at 0 by us until the cover is up
-  int loadFrame = -1;          // frame whose end loads the target; -1 before the request
+  bool frozen = false;  // the time scale is held at 0 by us until the cover is up
+  int loadFrame = -1;   // frame whose end loads the target; -1 before the request
   bool loadedReported = false;
 };
 
@@ -33,8 +33,7 @@ Flight& CurrentFlight() {
 }
 
 void EmitTransition(const Flight& f, const char* phase) {
-  engine::TraceSink::Emit("transition",
-                          {{"kind", f.kind}, {"phase", phase}, {"target", f.target}});
+  engine::TraceSink::Emit("transition", {{"kind", f.kind}, {"phase", phase}, {"target", f.target}});
 }
 
 // Only a plain run of decimal digits is a level number: no sign, no spaces, no

@@ -1,8 +1,6 @@
 // The level scenes, built from the real data assets: the goal on screen, the
 // clear and game-over endings, the record caption, and the built-in finger
 // playing the first level to its clear screen.
-#include "game/scenes/StageScene.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +13,7 @@
 #include "game/core/GameWatcher.hpp"
 #include "game/core/UpdateManager.hpp"
 #include "game/levels/LevelGoal.hpp"
+#include "game/scenes/StageScene.hpp"
 #include "tests/support/TestWorld.hpp"
 #include "zubkit/flow/GameClearScreen.hpp"
 #include "zubkit/flow/GameOverScreen.hpp"
@@ -39,7 +38,9 @@ class StageSceneTest : public ::testing::Test {
     t.Step(2);
   }
   LevelGoal& Goal() { return *t.world.FindObjectOfType<LevelGoal>(); }
-  void WinCoins(int count) { game::GameWatcher::Inst()->gameEvent.ev_ItemCountMod.Invoke(1, count); }
+  void WinCoins(int count) {
+    game::GameWatcher::Inst()->gameEvent.ev_ItemCountMod.Invoke(1, count);
+  }
   bool ClearShown() { return GameClearScreen::Inst()->screen->ActiveSelf(); }
   bool OverShown() { return GameOverScreen::Inst()->view->ActiveSelf(); }
   std::string Text(const char* object) {
@@ -76,9 +77,9 @@ TEST_F(StageSceneTest, ReachingTheGoalClearsWithTheScoreAndARecordOnlyWhenBeaten
   const struct {
     float secondsPlayed;
     bool record;
-  } plays[] = {{5.0f, false},    // the first clear has nothing to beat
-               {10.0f, false},   // slower: a lower score
-               {2.0f, true}};    // faster than the first: a record
+  } plays[] = {{5.0f, false},   // the first clear has nothing to beat
+               {10.0f, false},  // slower: a lower score
+               {2.0f, true}};   // faster than the first: a record
   for (const auto& play : plays) {
     SCOPED_TRACE(play.secondsPlayed);
     Load("Stage_00001");
@@ -129,8 +130,8 @@ TEST_F(StageSceneTest, TheScreensButtonsStartTheTransitions) {
     } else {
       t.StepSeconds(Goal().timeLimit + 0.1f);
     }
-    engine::SceneObject* root = c.clear ? GameClearScreen::Inst()->screen.Get()
-                                        : GameOverScreen::Inst()->view.Get();
+    engine::SceneObject* root =
+        c.clear ? GameClearScreen::Inst()->screen.Get() : GameOverScreen::Inst()->view.Get();
     engine::Button* button = nullptr;
     for (engine::Button* b : root->GetComponentsInChildren<engine::Button>()) {
       if (b->GetSceneObject().Name() == c.button) button = b;

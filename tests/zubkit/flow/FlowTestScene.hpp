@@ -38,7 +38,8 @@ inline void BuildLevel(World& w) {
   auto* image = UiObject(w, "Blackout", cover)->AddComponent<engine::Image>();
   cover->SetActive(false);
 
-  auto* handler = w.CreateObject("NextSceneLoadHandler")->AddComponent<Zubkit::NextSceneLoadHandler>();
+  auto* handler =
+      w.CreateObject("NextSceneLoadHandler")->AddComponent<Zubkit::NextSceneLoadHandler>();
   handler->blackoutImage = image;
   handler->canvas = canvas;
 

@@ -1,9 +1,8 @@
-#include "zubkit/flow/GameEndObserver.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/DevelopmentRun.hpp"
 #include "tests/zubkit/flow/FlowTestScene.hpp"
+#include "zubkit/flow/GameEndObserver.hpp"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "zubkit/flow/NextSceneLoadHandler.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +8,7 @@
 
 #include "engine/core/TraceSink.hpp"
 #include "tests/zubkit/flow/FlowTestScene.hpp"
+#include "zubkit/flow/NextSceneLoadHandler.hpp"
 
 namespace {
 
@@ -196,14 +195,15 @@ TEST_F(NextSceneLoadHandlerTest, WritesLevelAndTransitionEventsToTheTrace) {
   }
   std::remove(path.c_str());
   const std::string next = R"("kind":"next",)";
-  EXPECT_EQ(tails, (std::vector<std::string>{
-                       R"("event":"level","state":"start","scene":"Stage_00001"})",
-                       R"("event":"transition",)" + next + R"("phase":"begin","target":"Stage_00002"})",
-                       R"("event":"transition",)" + next + R"("phase":"covered","target":"Stage_00002"})",
-                       R"("event":"level","state":"start","scene":"Stage_00002"})",
-                       R"("event":"transition",)" + next + R"("phase":"loaded","target":"Stage_00002"})",
-                       R"("event":"transition",)" + next + R"("phase":"end","target":"Stage_00002"})",
-                   }));
+  EXPECT_EQ(tails,
+            (std::vector<std::string>{
+                R"("event":"level","state":"start","scene":"Stage_00001"})",
+                R"("event":"transition",)" + next + R"("phase":"begin","target":"Stage_00002"})",
+                R"("event":"transition",)" + next + R"("phase":"covered","target":"Stage_00002"})",
+                R"("event":"level","state":"start","scene":"Stage_00002"})",
+                R"("event":"transition",)" + next + R"("phase":"loaded","target":"Stage_00002"})",
+                R"("event":"transition",)" + next + R"("phase":"end","target":"Stage_00002"})",
+            }));
 }
 
 }  // namespace
