@@ -39,7 +39,9 @@ class NextSceneLoadHandler : public SingletonBehaviour<NextSceneLoadHandler> {
   // The transition now or last running, shared by every handler. Only replaced, never cleared.
   static inline engine::Tween seq;
 
-  // Set in the scene: the full-screen cover and the canvas that holds it.
+  // Set in the scene: the full-screen cover and the canvas that holds it. The
+  // canvas goes with the fade into the next scene, so it must not hold the
+  // handler itself (or anything else the next scene brings its own of).
   engine::Handle<engine::Image> blackoutImage;
   engine::Handle<engine::Canvas> canvas;
   int currentLevel = 0;
