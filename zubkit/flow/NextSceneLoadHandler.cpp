@@ -166,9 +166,8 @@ void NextSceneLoadHandler::Begin(bool shake, Kind kind) {
     // The pause is the whole wait before the fade; the shake plays over its
     // first 0.3 s, so a shaken transition takes shakeSec longer, not shakeSec + 0.3.
     seq.AppendInterval(t.nextSceneLoadHandler_shakeSec);
-    if (engine::Camera* camera = engine::Camera::Main()) {
-      seq.Insert(0.0f, engine::Tweens::ShakePosition(camera->GetTransform(), 0.3f, 0.3f, 10, 90.0f,
-                                                     false, true, engine::ShakeRandomness::Full));
+    if (const engine::Tween shakeTween = ShakeCamera(); shakeTween.IsActive()) {
+      seq.Insert(0.0f, shakeTween);
     }
   }
   seq.Append(engine::Tweens::Color(*image, t.nextSceneLoadHandler_peakColor,

@@ -117,6 +117,28 @@ TEST_F(NextSceneLoadHandlerTest, TimeStandsStillUntilCoveredAndTheFadesRunInReal
   }
 }
 
+TEST_F(NextSceneLoadHandlerTest, TheCameraShakesForAThirdOfASecondAndComesBack) {
+  f.Load("Stage_00001");
+  engine::Transform& eye = engine::Camera::Main()->GetTransform();
+  const engine::Vector3 start = eye.Position();
+  const engine::Tween shake = NextSceneLoadHandler::ShakeCamera();
+  EXPECT_FLOAT_EQ(shake.Duration(), 0.3f);
+  f.t.Step(5);
+  EXPECT_NE(eye.Position(), start);
+  f.t.StepSeconds(0.3f);
+  EXPECT_FALSE(shake.IsActive());
+  EXPECT_EQ(eye.Position(), start);
+
+  // A shaken retry shakes while the game stands still.
+  f.Handler().BeginRetry(true);
+  f.t.Step(5);
+  EXPECT_EQ(f.TimeScale(), 0.0f);
+  EXPECT_NE(eye.Position(), start);
+
+  f.Load("Title");  // no camera: nothing to shake
+  EXPECT_FALSE(NextSceneLoadHandler::ShakeCamera().IsActive());
+}
+
 TEST_F(NextSceneLoadHandlerTest, TheCoverSurvivesTheLoadAndGoesWhenTheFadeInEnds) {
   f.Load("Stage_00001");
   engine::Image* image = f.Handler().blackoutImage.Get();
