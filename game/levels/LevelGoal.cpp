@@ -28,6 +28,15 @@ std::map<std::string, int, std::less<>>& BestScores() {
   return best;
 }
 
+// True once either end screen is up, whoever showed it (the debug keys may).
+bool EndScreenShown() {
+  const Zubkit::GameClearScreen* clear = Zubkit::GameClearScreen::Inst();
+  const Zubkit::GameOverScreen* over = Zubkit::GameOverScreen::Inst();
+  const engine::SceneObject* clearRoot = clear ? clear->screen.Get() : nullptr;
+  const engine::SceneObject* overRoot = over ? over->view.Get() : nullptr;
+  return (clearRoot && clearRoot->ActiveSelf()) || (overRoot && overRoot->ActiveSelf());
+}
+
 }  // namespace
 
 int LevelGoal::Score(int coins, float timeLeft) {
@@ -67,6 +76,12 @@ void LevelGoal::OnItemCountMod(int _index, int _count) {
 
 void LevelGoal::Update() {
   if (finished_) return;
+  if (EndScreenShown()) {
+    // Ended from outside: stop the field and the clock, show nothing more.
+    finished_ = true;
+    StopField();
+    return;
+  }
   const UpdateManager* hub = UpdateManager::Inst();
   if (hub == nullptr || !hub->IsUpdateReady()) return;
   timeLeft_ = std::max(0.0f, timeLeft_ - engine::Time::DeltaTime());
@@ -90,8 +105,7 @@ void LevelGoal::Refresh() {
   }
 }
 
-void LevelGoal::Finish(bool cleared) {
-  finished_ = true;
+void LevelGoal::StopField() {
   // The field stops under the screen: no more strikes, no more blocks, and the
   // finger no longer moves the attack area.
   if (UpdateManager* hub = UpdateManager::Inst()) hub->SetUpdateReady(false);
@@ -102,6 +116,11 @@ void LevelGoal::Finish(bool cleared) {
   for (AutoplayFinger* finger : engine::FindObjectsOfType<AutoplayFinger>()) {
     finger->SetEnabled(false);
   }
+}
+
+void LevelGoal::Finish(bool cleared) {
+  finished_ = true;
+  StopField();
 
   if (!cleared) {
     if (Zubkit::GameOverScreen* over = Zubkit::GameOverScreen::Inst()) over->Show();

@@ -4,7 +4,8 @@
 // (not behind the upgrade panel, not while a transition holds the game).
 // Reaching the goal shows the clear screen with the score, and the new-record
 // caption when the score beats an earlier clear of this scene in this run; running out of
-// time shows the game-over screen. Either way the mining stops under the screen.
+// time shows the game-over screen. Either way the mining stops under the screen,
+// also when a screen was brought up from outside (the debug keys).
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,7 @@ class LevelGoal : public engine::Component {
  private:
   void OnItemCountMod(int _index, int _count);
   void Refresh();
+  void StopField();
   void Finish(bool cleared);
 
   int coins_ = 0;

@@ -114,6 +114,16 @@ TEST_F(StageSceneTest, RunningOutOfTimeIsGameOverAndSpentCoinsDoNotCount) {
   EXPECT_FALSE(ClearShown());
 }
 
+TEST_F(StageSceneTest, AScreenShownFromOutsideEndsTheLevelToo) {
+  Load("Stage_00001");
+  GameClearScreen::Inst()->Show();  // as the debug key C does
+  t.Step();
+  EXPECT_TRUE(Goal().Finished());
+  EXPECT_FALSE(game::UpdateManager::Inst()->IsUpdateReady());
+  t.StepSeconds(Goal().timeLimit + 1.0f);
+  EXPECT_FALSE(OverShown());  // the clock stopped with the level
+}
+
 TEST_F(StageSceneTest, TheScreensButtonsStartTheTransitions) {
   const struct {
     bool clear;
