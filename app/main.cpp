@@ -16,12 +16,14 @@
 #include "engine/backend/FrameTrace.hpp"
 #include "engine/backend/headless/HeadlessBackend.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/core/DevelopmentRun.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/StartupHooks.hpp"
 #include "engine/core/World.hpp"
 #include "game/core/GameTrace.hpp"
 #include "game/core/SO_DebugGameParam.hpp"
 #include "game/scenes/GameScenes.hpp"
+#include "game/scenes/StageScene.hpp"
 #include "zubkit/scenes/ZubkitFingerScene.hpp"
 #include "zubkit/scenes/ZubkitGalleryScene.hpp"
 #include "zubkit/scenes/ZubkitToolkitScene.hpp"
@@ -41,6 +43,7 @@ struct Options {
   bool fixedStep = false;
   bool autoplay = false;
   bool openUpgrade = false;
+  bool dev = false;
   bool help = false;
   int frames = -1;
   double seconds = -1.0;
@@ -64,6 +67,8 @@ void Usage() {
       "  --seed N           seed the game's randomness (default: a new one each run)\n"
       "  --autoplay         let the built-in finger play\n"
       "  --open-upgrade     start with the upgrade panel open\n"
+      "  --dev              development run: the level debug keys R N C K act (always on\n"
+      "                     in debug builds)\n"
       "  --trace FILE       write every game event to FILE, one JSON object a line\n"
       "  --headless         run without a window or sound, 1/60 s steps as fast as possible\n"
       "  --offscreen        draw without showing a window (no display needed)\n"
@@ -123,6 +128,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.autoplay = true;
     } else if (a == "--open-upgrade") {
       o.openUpgrade = true;
+    } else if (a == "--dev") {
+      o.dev = true;
     } else if (a == "--frames") {
       if (!needValue()) return false;
       if (!ParseInt(value, o.frames)) {
@@ -189,8 +196,10 @@ bool Parse(int argc, char** argv, Options& o) {
   return true;
 }
 
-// The game's scenes first, so build index 0 is the first mine; the demo after.
+// The levels first: build index 0 is Stage_00001, where the level flow starts
+// over after the last level. Then the mine, the demo and the galleries.
 void AddScenes(engine::SceneManager& scenes, const game::SceneOptions& options) {
+  game::StageScene::AddTo(scenes, options);
   game::GameScenes::AddTo(scenes, options);
   scenes.AddScene("Demo", &app::BuildDemoScene);
   Zubkit::RegisterGalleryScene(scenes);
@@ -221,6 +230,9 @@ int main(int argc, char** argv) {
     Usage();
     return options.help ? 0 : 2;
   }
+
+  // Debug builds are development runs already; --dev makes a release build one.
+  if (options.dev) engine::DevelopmentRun::SetActive(true);
 
   engine::World world;
   world.MakeCurrent();
