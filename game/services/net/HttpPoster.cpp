@@ -61,13 +61,15 @@ class HttpPoster::Worker {
           p_.dirty_ = false;
           save = true;
         }
-        if (p_.retryNow_) {
+        if (p_.retryNow_ && easy_ == nullptr) {
           retryAt_ = Clock::now();
           p_.retryNow_ = false;
         }
         if (easy_ == nullptr && p_.queue_.Front() != nullptr && Clock::now() >= retryAt_) {
           next = *p_.queue_.Front();
+          p_.inFlight_ = true;
         }
+        p_.changed_.notify_all();
       }
       if (save && !p_.queue_.File().empty() &&
           !OutboxQueue::Save(p_.queue_.File(), snapshot, dropped) && !warnedSave_) {
@@ -123,6 +125,7 @@ class HttpPoster::Worker {
         code != CURLE_OK ? curl_easy_strerror(code) : "HTTP " + std::to_string(status);
 
     std::lock_guard lock(p_.mutex_);
+    p_.inFlight_ = false;
     Stats& s = p_.stats_;
     ++s.attempts;
     const bool wasFailing = s.failing;
@@ -204,6 +207,8 @@ void HttpPoster::Post(std::string path, std::string body) {
     std::lock_guard lock(mutex_);
     queue_.Push(std::move(path), std::move(body));
     dirty_ = true;
+    // Something new to send is a reason to try the endpoint again now.
+    retryNow_ = true;
     stats_.queued = queue_.Size();
     stats_.dropped = dropped = queue_.Dropped();
   }
@@ -237,13 +242,19 @@ void HttpPoster::Poll() {
 
 HttpPoster::Stats HttpPoster::GetStats() const {
   std::lock_guard lock(mutex_);
-  return stats_;
+  return Current();
+}
+
+HttpPoster::Stats HttpPoster::Current() const {
+  Stats s = stats_;
+  s.busy = inFlight_ || retryNow_;
+  return s;
 }
 
 bool HttpPoster::WaitUntil(const std::function<bool(const Stats&)>& done,
                            std::chrono::milliseconds limit) {
   std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, limit, [&] { return done(stats_); });
+  return changed_.wait_for(lock, limit, [&] { return done(Current()); });
 }
 
 void HttpPoster::AddReport(engine::LogLevel level, std::string text) {

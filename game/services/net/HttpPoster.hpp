@@ -61,6 +61,7 @@ class HttpPoster {
     std::uint64_t dropped = 0;   // requests pushed out of a full queue
     std::size_t queued = 0;
     bool failing = false;  // the last attempt failed
+    bool busy = false;     // a request in flight, or an attempt about to start
   };
 
   explicit HttpPoster(HttpPosterOptions options);
@@ -87,7 +88,9 @@ class HttpPoster {
   };
   class Worker;
 
-  void AddReport(engine::LogLevel level, std::string text);  // with mutex_ held
+  // With mutex_ held.
+  void AddReport(engine::LogLevel level, std::string text);
+  Stats Current() const;
 
   HttpPosterOptions options_;
   mutable std::mutex mutex_;
@@ -97,6 +100,7 @@ class HttpPoster {
   bool stop_ = false;
   bool retryNow_ = false;
   bool dirty_ = false;
+  bool inFlight_ = false;
   std::vector<Report> reports_;
   std::atomic<bool> hasReports_{false};
   std::uint64_t warnedDrops_ = 0;
