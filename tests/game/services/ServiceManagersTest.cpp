@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,7 @@ struct IosCase {
   bool connectedFirst;
   int value;
   int reconnects;  // connects connectIOS adds
+  friend void PrintTo(const IosCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ConnectIosTest : public ServiceManagersTest,

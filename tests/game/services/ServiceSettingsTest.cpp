@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "tests/support/TestWorld.hpp"
@@ -16,6 +17,7 @@ using game::ServiceSettings;
 struct UrlCase {
   const char* url;
   bool allowed;
+  friend void PrintTo(const UrlCase& c, std::ostream* os) { *os << c.url; }
 };
 
 class AllowedUrlTest : public ::testing::TestWithParam<UrlCase> {};

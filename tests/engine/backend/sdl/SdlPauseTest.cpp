@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct PauseCase {
   const char* name;
   std::vector<Ev> events;
   std::vector<bool> told;  // what the listener hears, in order
+  friend void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SdlPauseTest : public ::testing::TestWithParam<PauseCase> {};

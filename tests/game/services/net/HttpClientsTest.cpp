@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,15 @@ bool WaitFor(HttpPoster& poster, bool (*done)(const Stats&)) {
 bool FailedAndIdle(const Stats& s) { return s.failing && !s.busy; }
 bool Delivered1(const Stats& s) { return s.delivered >= 1; }
 
+// The tests read lines below the level the test run is set to.
+struct LogLevelScope {
+  explicit LogLevelScope(engine::LogLevel level) : previous(engine::Log::MinLevel()) {
+    engine::Log::SetMinLevel(level);
+  }
+  ~LogLevelScope() { engine::Log::SetMinLevel(previous); }
+  engine::LogLevel previous;
+};
+
 nlohmann::json Body(const LoopbackServer::Request& r) { return nlohmann::json::parse(r.body); }
 
 std::string ReadAll(const std::filesystem::path& file) {
@@ -96,6 +106,7 @@ enum class Outage { Down, Slow, Error500 };
 struct OutageCase {
   const char* name;
   Outage outage;
+  friend void PrintTo(const OutageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HttpOutageTest : public ::testing::TestWithParam<OutageCase> {};
@@ -112,6 +123,7 @@ TEST_P(HttpOutageTest, TheEventWaitsAndIsDeliveredWhenTheServerAnswersAgain) {
     port = server->Port();
   }
   TestWorld t;
+  LogLevelScope info(engine::LogLevel::Info);
   {
     HttpAnalyticsClient client(Options(port, FreshFolder("q"), /*timeoutMs=*/300));
     Login(client, "u1");
@@ -223,8 +235,7 @@ TEST(HttpServices, LoginAndConnectsArriveAndNoSecretReachesTheLogOrTrace) {
   LoopbackServer server;
   const std::filesystem::path folder = FreshFolder("data");
   const std::filesystem::path trace = folder / "trace.jsonl";
-  const engine::LogLevel level = engine::Log::MinLevel();
-  engine::Log::SetMinLevel(engine::LogLevel::Debug);
+  LogLevelScope debug(engine::LogLevel::Debug);
   ASSERT_TRUE(game::GameTrace::Open(trace.string()));
   {
     TestWorld t;
@@ -273,7 +284,6 @@ TEST(HttpServices, LoginAndConnectsArriveAndNoSecretReachesTheLogOrTrace) {
     }
   }
   game::GameTrace::Close();
-  engine::Log::SetMinLevel(level);
   const std::string traced = ReadAll(trace);
   EXPECT_NE(traced.find("attribution_connect"), std::string::npos);
   EXPECT_EQ(traced.find(kKey), std::string::npos);
