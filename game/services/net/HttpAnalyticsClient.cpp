@@ -21,7 +21,7 @@ void HttpAnalyticsClient::LogEvent(std::string_view name,
     request_json::AppendString(body, parameters[i].value);
   }
   body += "},\"time\":\"";
-  body += request_json::UtcNow();
+  request_json::AppendUtcNow(body);
   body += "\"}";
   poster_.Post(kPath, std::move(body));
 }

@@ -15,7 +15,7 @@ class HttpAttributionClient::Instance final : public IAttributionInstance {
     std::string body = "{\"uid\":";
     request_json::AppendString(body, engine::DeviceId::Get());
     body += ",\"time\":\"";
-    body += request_json::UtcNow();
+    request_json::AppendUtcNow(body);
     body += "\"}";
     poster->Post(kPath, std::move(body));
   }

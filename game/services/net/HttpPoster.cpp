@@ -87,7 +87,7 @@ class HttpPoster::Worker {
       while (CURLMsg* msg = curl_multi_info_read(Multi(), &left)) {
         if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy_) Finish(msg->data.result);
       }
-      curl_multi_poll(Multi(), nullptr, 0, WaitMs(), nullptr);
+      Sleep();
     }
   }
 
@@ -157,6 +157,20 @@ class HttpPoster::Worker {
     p_.changed_.notify_all();
   }
 
+  void Sleep() {
+    p_.sleeping_.store(true);
+    {
+      // Work that came before the flag was up would find no one to wake.
+      std::lock_guard lock(p_.mutex_);
+      if (p_.stop_ || p_.dirty_ || (p_.retryNow_ && easy_ == nullptr)) {
+        p_.sleeping_.store(false);
+        return;
+      }
+    }
+    curl_multi_poll(Multi(), nullptr, 0, WaitMs(), nullptr);
+    p_.sleeping_.store(false);
+  }
+
   int WaitMs() const {
     if (easy_ != nullptr) return 1000;  // curl's own timers cut this short
     const Clock::duration until = retryAt_ - Clock::now();
@@ -212,7 +226,7 @@ void HttpPoster::Post(std::string path, std::string body) {
     stats_.queued = queue_.Size();
     stats_.dropped = dropped = queue_.Dropped();
   }
-  curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (sleeping_.exchange(false)) curl_multi_wakeup(static_cast<CURLM*>(multi_));
   // Once per outage and then every hundredth: a full queue must not flood the log.
   if (dropped > warnedDrops_ && (warnedDrops_ == 0 || dropped - warnedDrops_ >= 100)) {
     warnedDrops_ = dropped;

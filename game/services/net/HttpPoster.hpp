@@ -103,6 +103,9 @@ class HttpPoster {
   bool inFlight_ = false;
   std::vector<Report> reports_;
   std::atomic<bool> hasReports_{false};
+  // Set while the worker waits in curl_multi_poll: only a Post that finds it
+  // asleep pays for the wake-up (a syscall); a burst wakes it once.
+  std::atomic<bool> sleeping_{false};
   std::uint64_t warnedDrops_ = 0;
   void* multi_ = nullptr;  // CURLM*
   std::thread thread_;

@@ -29,13 +29,17 @@ void AppendString(std::string& out, std::string_view text) {
   out.push_back('"');
 }
 
-std::string UtcNow() {
+void AppendUtcNow(std::string& out) {
+  thread_local std::time_t last = -1;
+  thread_local char text[32] = {};
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
+  if (now != last) {
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    last = now;
+  }
+  out += text;
 }
 
 }  // namespace game::request_json

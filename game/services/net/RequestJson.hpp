@@ -9,7 +9,8 @@ namespace game::request_json {
 
 // Appends `text` as a JSON string literal, quotes included.
 void AppendString(std::string& out, std::string_view text);
-// Now, UTC, as "2026-12-30T04:50:00Z".
-std::string UtcNow();
+// Appends now, UTC, as "2026-12-30T04:50:00Z" (quotes not included). The text
+// is made once a second, per thread.
+void AppendUtcNow(std::string& out);
 
 }  // namespace game::request_json
