@@ -43,7 +43,7 @@ class Journal {
   explicit Journal(const std::string& path) : out_(path, std::ios::app) {}
   bool Ok() const { return static_cast<bool>(out_); }
   // Requests arrive on the server's worker threads.
-  void Write(const nlohmann::json& line) {
+  void Write(const nlohmann::ordered_json& line) {
     std::lock_guard lock(mutex_);
     out_ << line.dump() << '\n';
     out_.flush();
@@ -110,12 +110,12 @@ int main(int argc, char** argv) {
         !body.contains("params") || !body["params"].is_object()) {
       return Refuse(res, "an event wants \"name\" and \"params\"");
     }
-    nlohmann::json params = nlohmann::json::object();
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const auto& [name, value] : body["params"].items()) {
       if (!value.is_string()) return Refuse(res, "parameters are strings");
       params[name] = value;
     }
-    journal.Write({{"kind", "event"},
+    journal.Write(nlohmann::ordered_json{{"kind", "event"},
                    {"name", body["name"]},
                    {"params", params},
                    {"time", body.value("time", "")}});
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     const nlohmann::json body = ParseObject(req.body);
     if (body.is_null()) return Refuse(res, "a connect wants a JSON object");
     const std::string auth = req.get_header_value("Authorization");
-    journal.Write({{"kind", "connect"},
+    journal.Write(nlohmann::ordered_json{{"kind", "connect"},
                    {"uid", body.value("uid", "")},
                    {"time", body.value("time", "")},
                    {"authorized", auth.rfind("Bearer ", 0) == 0 && auth.size() > 7}});

@@ -33,12 +33,19 @@ HttpPosterOptions Options(const char* name, const std::string& url,
 void HttpServices::Install(engine::World& world, const ServiceSettings& settings) {
   ServiceClients& clients = ServiceClients::Of(world);
   clients.SetAttributionKeys(settings.attributionKey, settings.attributionKeyIos);
-  if (settings.AnalyticsEnabled()) {
+  // Settings from Load are checked already; these may have been made by hand.
+  auto allowed = [](const char* service, const std::string& url) {
+    std::string why;
+    if (ServiceSettings::IsAllowedUrl(url, &why)) return true;
+    engine::Log::Warning(service, " off: its URL is refused: ", why);
+    return false;
+  };
+  if (settings.AnalyticsEnabled() && allowed("analytics", settings.analyticsUrl)) {
     HttpPosterOptions o = Options("analytics", settings.analyticsUrl, settings);
     engine::Log::Info("analytics on: events go to ", o.baseUrl, HttpAnalyticsClient::kPath);
     clients.SetAnalytics(std::make_shared<HttpAnalyticsClient>(std::move(o)));
   }
-  if (settings.AttributionEnabled()) {
+  if (settings.AttributionEnabled() && allowed("attribution", settings.attributionUrl)) {
     HttpPosterOptions o = Options("attribution", settings.attributionUrl, settings);
     engine::Log::Info("attribution on: connects go to ", o.baseUrl, HttpAttributionClient::kPath);
     clients.SetAttribution(
