@@ -86,6 +86,13 @@ void ReadFile(const std::filesystem::path& file, ServiceSettings& out) {
   };
   number("timeoutMs", out.timeoutMs, 100, 120000);
   number("queueLimit", out.queueLimit, 1, 100000);
+  const auto perms = std::filesystem::status(file, ec).permissions();
+  using std::filesystem::perms;
+  if (!out.attributionKey.empty() && !ec &&
+      (perms & (perms::group_read | perms::others_read)) != perms::none) {
+    engine::Log::Warning("service settings: ", file.generic_string(),
+                         " holds a key and others can read it (chmod 600 it)");
+  }
 }
 
 }  // namespace

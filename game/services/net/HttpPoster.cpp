@@ -195,19 +195,28 @@ HttpPoster::HttpPoster(HttpPosterOptions options)
   stats_.dropped = queue_.Dropped();
   warnedDrops_ = queue_.Dropped();
   multi_ = curl_multi_init();
+  if (multi_ == nullptr) {
+    // Requests still queue (and persist through the destructor) for a later run.
+    engine::Log::Warning(options_.name, ": no HTTP client available; nothing is sent this run");
+    return;
+  }
   thread_ = std::thread([this] { Worker(*this).Run(); });
 }
 
 HttpPoster::~HttpPoster() {
-  WaitUntil([](const Stats& s) { return s.queued == 0 || s.failing; },
-            std::chrono::milliseconds(options_.flushOnExitMs));
+  if (thread_.joinable()) {
+    WaitUntil([](const Stats& s) { return s.queued == 0 || s.failing; },
+              std::chrono::milliseconds(options_.flushOnExitMs));
+  }
   {
     std::lock_guard lock(mutex_);
     stop_ = true;
   }
-  curl_multi_wakeup(static_cast<CURLM*>(multi_));
-  thread_.join();
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (thread_.joinable()) {
+    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    thread_.join();
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  }
   // Whatever the worker had no time to write.
   if (dirty_ && !queue_.Save()) {
     engine::Log::Warning(options_.name, ": cannot write ", queue_.File().generic_string());
@@ -226,7 +235,7 @@ void HttpPoster::Post(std::string path, std::string body) {
     stats_.queued = queue_.Size();
     stats_.dropped = dropped = queue_.Dropped();
   }
-  if (sleeping_.exchange(false)) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (sleeping_.exchange(false) && multi_ != nullptr) curl_multi_wakeup(static_cast<CURLM*>(multi_));
   // Once per outage and then every hundredth: a full queue must not flood the log.
   if (dropped > warnedDrops_ && (warnedDrops_ == 0 || dropped - warnedDrops_ >= 100)) {
     warnedDrops_ = dropped;
@@ -240,7 +249,7 @@ void HttpPoster::RetryNow() {
     std::lock_guard lock(mutex_);
     retryNow_ = true;
   }
-  curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (multi_ != nullptr) curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
 void HttpPoster::Poll() {

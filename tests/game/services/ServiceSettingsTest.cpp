@@ -84,6 +84,16 @@ TEST_F(ServiceSettingsLoadTest, TheFileEnablesAndTheEnvironmentWins) {
   EXPECT_EQ(s.timeoutMs, 2500);
   EXPECT_EQ(s.queueLimit, 7);
   EXPECT_TRUE(s.AttributionEnabled());
+  // A key in a file others can read is worth a warning; owner-only is quiet.
+  using std::filesystem::perms;
+  std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::others_read);
+  t.logs.clear();
+  Load();
+  EXPECT_EQ(t.CountLogs(engine::LogLevel::Warning, "others can read it"), 1);
+  std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+  t.logs.clear();
+  Load();
+  EXPECT_TRUE(t.logs.empty());
 
   env = {{"DEEPVEIN_ANALYTICS_URL", "http://127.0.0.1:9"},
          {"DEEPVEIN_ATTRIBUTION_KEY", "env-key"}};
