@@ -34,7 +34,9 @@ namespace {
 using testing_support::LoopbackServer;
 
 struct QuietLog {
-  QuietLog() { previous = engine::Log::SetSink([](engine::LogLevel, std::string_view) {}); }
+  QuietLog() {
+    previous = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+  }
   ~QuietLog() { engine::Log::SetSink(std::move(previous)); }
   engine::Log::Sink previous;
 };
@@ -52,9 +54,9 @@ game::HttpPosterOptions Options(const LoopbackServer& server, const char* name) 
 }
 
 void ReportAllocs(benchmark::State& state, std::uint64_t before) {
-  state.counters["allocs_per_call"] = benchmark::Counter(
-      static_cast<double>(bench::AllocationCount() - before) /
-      static_cast<double>(state.iterations()));
+  state.counters["allocs_per_call"] =
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
+                         static_cast<double>(state.iterations()));
 }
 
 void BM_LogEvent(benchmark::State& state) {

@@ -18,7 +18,8 @@ class ServiceRecorder::Instance final : public IAttributionInstance {
 
 void ServiceRecorder::LogEvent(std::string_view name,
                                std::span<const AnalyticsParameter> parameters) {
-  calls_->push_back({Kind::Event, std::string(name), {parameters.begin(), parameters.end()}, {}, 0});
+  calls_->push_back(
+      {Kind::Event, std::string(name), {parameters.begin(), parameters.end()}, {}, 0});
 }
 
 std::shared_ptr<IAttributionInstance> ServiceRecorder::GetInstance(std::string_view key) {

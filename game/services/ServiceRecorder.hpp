@@ -16,10 +16,10 @@ class ServiceRecorder final : public IAnalyticsClient, public IAttributionClient
   enum class Kind { Event, GetInstance, Connect };
   struct Call {
     Kind kind;
-    std::string name;                             // the event's name
-    std::vector<AnalyticsParameter> parameters;   // the event's parameters
-    std::string key;                              // the key asked for, or connected under
-    int instance = 0;                             // 1, 2, ...: which instance connected
+    std::string name;                            // the event's name
+    std::vector<AnalyticsParameter> parameters;  // the event's parameters
+    std::string key;                             // the key asked for, or connected under
+    int instance = 0;                            // 1, 2, ...: which instance connected
   };
 
   void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override;

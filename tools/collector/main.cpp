@@ -116,19 +116,20 @@ int main(int argc, char** argv) {
       params[name] = value;
     }
     journal.Write(nlohmann::ordered_json{{"kind", "event"},
-                   {"name", body["name"]},
-                   {"params", params},
-                   {"time", body.value("time", "")}});
+                                         {"name", body["name"]},
+                                         {"params", params},
+                                         {"time", body.value("time", "")}});
     res.set_content("{}", "application/json");
   });
   server.Post("/v1/connect", [&](const httplib::Request& req, httplib::Response& res) {
     const nlohmann::json body = ParseObject(req.body);
     if (body.is_null()) return Refuse(res, "a connect wants a JSON object");
     const std::string auth = req.get_header_value("Authorization");
-    journal.Write(nlohmann::ordered_json{{"kind", "connect"},
-                   {"uid", body.value("uid", "")},
-                   {"time", body.value("time", "")},
-                   {"authorized", auth.rfind("Bearer ", 0) == 0 && auth.size() > 7}});
+    journal.Write(
+        nlohmann::ordered_json{{"kind", "connect"},
+                               {"uid", body.value("uid", "")},
+                               {"time", body.value("time", "")},
+                               {"authorized", auth.rfind("Bearer ", 0) == 0 && auth.size() > 7}});
     res.set_content("{}", "application/json");
   });
 

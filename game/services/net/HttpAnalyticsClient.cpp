@@ -4,8 +4,7 @@
 
 namespace game {
 
-HttpAnalyticsClient::HttpAnalyticsClient(HttpPosterOptions options)
-    : poster_(std::move(options)) {}
+HttpAnalyticsClient::HttpAnalyticsClient(HttpPosterOptions options) : poster_(std::move(options)) {}
 
 void HttpAnalyticsClient::LogEvent(std::string_view name,
                                    std::span<const AnalyticsParameter> parameters) {

@@ -36,7 +36,8 @@ class HttpPoster::Worker {
  public:
   explicit Worker(HttpPoster& p) : p_(p), backoffMs_(p.options_.retryMs) {
     headers_ = curl_slist_append(headers_, "Content-Type: application/json");
-    for (const std::string& h : p_.options_.headers) headers_ = curl_slist_append(headers_, h.c_str());
+    for (const std::string& h : p_.options_.headers)
+      headers_ = curl_slist_append(headers_, h.c_str());
   }
   ~Worker() {
     if (easy_ != nullptr) {
@@ -75,9 +76,9 @@ class HttpPoster::Worker {
           !OutboxQueue::Save(p_.queue_.File(), snapshot, dropped) && !warnedSave_) {
         warnedSave_ = true;
         std::lock_guard lock(p_.mutex_);
-        p_.AddReport(engine::LogLevel::Warning,
-                     "cannot write " + p_.queue_.File().generic_string() +
-                         "; unsent requests last for this run only");
+        p_.AddReport(engine::LogLevel::Warning, "cannot write " +
+                                                    p_.queue_.File().generic_string() +
+                                                    "; unsent requests last for this run only");
       }
       if (next) Start(*next);
 
@@ -135,8 +136,8 @@ class HttpPoster::Worker {
       retryAt_ = Clock::now() + std::chrono::milliseconds(backoffMs_);
       backoffMs_ = std::min(backoffMs_ * 2, std::max(p_.options_.maxRetryMs, p_.options_.retryMs));
       p_.AddReport(wasFailing ? engine::LogLevel::Debug : engine::LogLevel::Warning,
-                   "endpoint not answering (" + reason + "); " +
-                       std::to_string(p_.queue_.Size()) + " kept for later");
+                   "endpoint not answering (" + reason + "); " + std::to_string(p_.queue_.Size()) +
+                       " kept for later");
     } else {
       p_.queue_.Remove(inFlight_);
       p_.dirty_ = true;
@@ -235,7 +236,8 @@ void HttpPoster::Post(std::string path, std::string body) {
     stats_.queued = queue_.Size();
     stats_.dropped = dropped = queue_.Dropped();
   }
-  if (sleeping_.exchange(false) && multi_ != nullptr) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (sleeping_.exchange(false) && multi_ != nullptr)
+    curl_multi_wakeup(static_cast<CURLM*>(multi_));
   // Once per outage and then every hundredth: a full queue must not flood the log.
   if (dropped > warnedDrops_ && (warnedDrops_ == 0 || dropped - warnedDrops_ >= 100)) {
     warnedDrops_ = dropped;

@@ -40,8 +40,8 @@
 namespace game {
 
 struct HttpPosterOptions {
-  std::string name = "http";  // for log lines
-  std::string baseUrl;        // the paths posted are appended to it
+  std::string name = "http";         // for log lines
+  std::string baseUrl;               // the paths posted are appended to it
   std::vector<std::string> headers;  // "Name: value" lines
   int timeoutMs = 5000;
   int retryMs = 15000;

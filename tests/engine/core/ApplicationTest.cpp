@@ -1,10 +1,9 @@
-#include "engine/core/Application.hpp"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
+#include "engine/core/Application.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "tests/support/TestWorld.hpp"

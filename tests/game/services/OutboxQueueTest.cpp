@@ -1,5 +1,3 @@
-#include "game/services/OutboxQueue.hpp"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/services/OutboxQueue.hpp"
 #include "tests/support/TestWorld.hpp"
 
 namespace {

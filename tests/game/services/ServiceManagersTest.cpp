@@ -91,8 +91,7 @@ struct IosCase {
   friend void PrintTo(const IosCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class ConnectIosTest : public ServiceManagersTest,
-                       public ::testing::WithParamInterface<IosCase> {};
+class ConnectIosTest : public ServiceManagersTest, public ::testing::WithParamInterface<IosCase> {};
 
 TEST_P(ConnectIosTest, OnlyThreeConnectsTheLastInstanceAgain) {
   AttributionManager* m = Attribution();

@@ -1,5 +1,3 @@
-#include "game/services/ServiceSettings.hpp"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/services/ServiceSettings.hpp"
 #include "tests/support/TestWorld.hpp"
 
 namespace {
@@ -26,22 +25,18 @@ TEST_P(AllowedUrlTest, HttpsAnywherePlainHttpOnlyToThisMachineNothingSecretInsid
   EXPECT_EQ(ServiceSettings::IsAllowedUrl(GetParam().url), GetParam().allowed) << GetParam().url;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AllowedUrlTest,
-                         ::testing::Values(UrlCase{"https://collect.example.org", true},
-                                           UrlCase{"HTTPS://Collect.Example.org:8443/base", true},
-                                           UrlCase{"http://127.0.0.1:8765", true},
-                                           UrlCase{"http://127.8.9.10/x", true},
-                                           UrlCase{"http://localhost:1", true},
-                                           UrlCase{"http://[::1]:8765/", true},
-                                           UrlCase{"http://collect.example.org", false},
-                                           UrlCase{"http://10.0.0.5:8765", false},
-                                           UrlCase{"http://127.0.0.1.example.org", false},
-                                           UrlCase{"http://128.0.0.1", false},
-                                           UrlCase{"https://user:pw@collect.example.org", false},
-                                           UrlCase{"https://collect.example.org/?key=1", false},
-                                           UrlCase{"ftp://127.0.0.1", false},
-                                           UrlCase{"https://", false},
-                                           UrlCase{"127.0.0.1:8765", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AllowedUrlTest,
+    ::testing::Values(
+        UrlCase{"https://collect.example.org", true},
+        UrlCase{"HTTPS://Collect.Example.org:8443/base", true},
+        UrlCase{"http://127.0.0.1:8765", true}, UrlCase{"http://127.8.9.10/x", true},
+        UrlCase{"http://localhost:1", true}, UrlCase{"http://[::1]:8765/", true},
+        UrlCase{"http://collect.example.org", false}, UrlCase{"http://10.0.0.5:8765", false},
+        UrlCase{"http://127.0.0.1.example.org", false}, UrlCase{"http://128.0.0.1", false},
+        UrlCase{"https://user:pw@collect.example.org", false},
+        UrlCase{"https://collect.example.org/?key=1", false}, UrlCase{"ftp://127.0.0.1", false},
+        UrlCase{"https://", false}, UrlCase{"127.0.0.1:8765", false}));
 
 class ServiceSettingsLoadTest : public ::testing::Test {
  protected:
@@ -95,8 +90,7 @@ TEST_F(ServiceSettingsLoadTest, TheFileEnablesAndTheEnvironmentWins) {
   Load();
   EXPECT_TRUE(t.logs.empty());
 
-  env = {{"DEEPVEIN_ANALYTICS_URL", "http://127.0.0.1:9"},
-         {"DEEPVEIN_ATTRIBUTION_KEY", "env-key"}};
+  env = {{"DEEPVEIN_ANALYTICS_URL", "http://127.0.0.1:9"}, {"DEEPVEIN_ATTRIBUTION_KEY", "env-key"}};
   s = Load();
   EXPECT_EQ(s.analyticsUrl, "http://127.0.0.1:9");
   EXPECT_EQ(s.attributionUrl, "https://b.example.org");

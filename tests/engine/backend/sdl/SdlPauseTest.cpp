@@ -26,8 +26,12 @@ void Push(Ev ev) {
                        : ev == Ev::Restore ? SDL_WINDOWEVENT_RESTORED
                                            : SDL_WINDOWEVENT_MAXIMIZED;
       break;
-    case Ev::Background: e.type = SDL_APP_WILLENTERBACKGROUND; break;
-    case Ev::Foreground: e.type = SDL_APP_DIDENTERFOREGROUND; break;
+    case Ev::Background:
+      e.type = SDL_APP_WILLENTERBACKGROUND;
+      break;
+    case Ev::Foreground:
+      e.type = SDL_APP_DIDENTERFOREGROUND;
+      break;
   }
   SDL_PushEvent(&e);
 }

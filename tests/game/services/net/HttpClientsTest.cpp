@@ -5,8 +5,8 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,9 +34,9 @@ constexpr auto kWait = std::chrono::seconds(20);  // a bound against hangs, not 
 constexpr const char* kKey = "attr-key-7f3e9b2c51d04a68";
 
 std::filesystem::path FreshFolder(const std::string& name) {
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "deepvein_http" /
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name() /
-                                    name;
+  const std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) / "deepvein_http" /
+      ::testing::UnitTest::GetInstance()->current_test_info()->name() / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
@@ -204,9 +204,8 @@ TEST(HttpAnalyticsClient, AFullQueueDropsTheOldestAndCountsThem) {
 
 TEST(HttpAnalyticsClient, ARefusedRequestIsDroppedNotRetried) {
   httplib::Server refusing;
-  refusing.Post("/v1/events", [](const httplib::Request&, httplib::Response& res) {
-    res.status = 400;
-  });
+  refusing.Post("/v1/events",
+                [](const httplib::Request&, httplib::Response& res) { res.status = 400; });
   const int port = refusing.bind_to_any_port("127.0.0.1");
   std::thread loop([&] { refusing.listen_after_bind(); });
   {
