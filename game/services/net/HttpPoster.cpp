@@ -98,6 +98,14 @@ class HttpPoster::Worker {
   void Start(const OutboxQueue::Item& item) {
     inFlight_ = item.id;
     easy_ = curl_easy_init();
+    if (easy_ == nullptr) {
+      // Out of memory or the like: try again after the back-off.
+      retryAt_ = Clock::now() + std::chrono::milliseconds(backoffMs_);
+      std::lock_guard lock(p_.mutex_);
+      p_.inFlight_ = false;
+      p_.changed_.notify_all();
+      return;
+    }
     const std::string url = p_.options_.baseUrl + item.path;
     curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
