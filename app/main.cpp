@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/DemoScene.hpp"
+#include "app/PauseSchedule.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/backend/FrameTrace.hpp"
@@ -31,6 +32,9 @@
 #if DEEPVEIN_HAS_SDL
 #include "engine/backend/sdl/SdlBackend.hpp"
 #endif
+#if DEEPVEIN_HAS_NET
+#include "game/services/net/HttpServices.hpp"
+#endif
 
 namespace {
 
@@ -47,6 +51,8 @@ struct Options {
   bool help = false;
   int frames = -1;
   double seconds = -1.0;
+  double pauseAt = -1.0;
+  double resumeAt = -1.0;
   engine::Vector2Int size{540, 960};
   int msaa = 4;
   int param = 0;
@@ -76,6 +82,8 @@ void Usage() {
       "  --frames N         stop after N frames\n"
       "  --seconds S        stop after S seconds (of game time when headless)\n"
       "  --fixed-step       advance 1/60 s per frame instead of the clock\n"
+      "  --pause-at S       send the game to the background after S seconds (of game time)\n"
+      "  --resume-at S      bring it back after S seconds (needs --pause-at, later)\n"
       "  --screenshot FILE  write the last frame as a PNG when the run ends\n"
       "  --msaa N           multisampling of the frame, 0 to 8 (default 4)\n"
       "  --frame-trace FILE write per-frame times and draw counts as CSV, then a summary\n"
@@ -144,6 +152,15 @@ bool Parse(int argc, char** argv, Options& o) {
         engine::Log::Error("--seconds wants a positive number, not ", value);
         return false;
       }
+    } else if (a == "--pause-at" || a == "--resume-at") {
+      if (!needValue()) return false;
+      double& at = a == "--pause-at" ? o.pauseAt : o.resumeAt;
+      char* end = nullptr;
+      at = std::strtod(value, &end);
+      if (end == value || *end != '\0' || !(at >= 0.0) || !std::isfinite(at)) {
+        engine::Log::Error(a, " wants a number of seconds, not ", value);
+        return false;
+      }
     } else if (a == "--size") {
       if (!needValue()) return false;
       if (!ParseSize(value, o.size)) {
@@ -188,6 +205,10 @@ bool Parse(int argc, char** argv, Options& o) {
       engine::Log::Error("unknown option ", a);
       return false;
     }
+  }
+  if (o.resumeAt >= 0.0 && !(o.pauseAt >= 0.0 && o.resumeAt > o.pauseAt)) {
+    engine::Log::Error("--resume-at needs a --pause-at before it");
+    return false;
   }
   if (o.headless && !o.screenshot.empty()) {
     engine::Log::Error("--screenshot needs drawing: use --offscreen instead of --headless");
@@ -286,17 +307,23 @@ int main(int argc, char** argv) {
   // Application load: the hooks run once, before the first scene is built.
   engine::StartupHooks::Register(&Zubkit::SingletonPersistent::OnApplicationLoad);
   engine::StartupHooks::Run(world);
+#if DEEPVEIN_HAS_NET
+  // Off unless the environment or the settings file names an endpoint.
+  game::HttpServices::Install(world, game::ServiceSettings::Load());
+#endif
   world.GetScenes().LoadSceneNow(options.scene);
 
   engine::Application app(world, *backend);
   engine::FrameTrace frameTrace;
-  if (!options.frameTrace.empty()) {
-    if (!frameTrace.Open(options.frameTrace)) {
-      engine::Log::Error("cannot write the frame trace to ", options.frameTrace);
-      return 1;
-    }
-    app.onFrame = [&](engine::World&) { frameTrace.OnFrame(backend->LastFrameStats()); };
+  if (!options.frameTrace.empty() && !frameTrace.Open(options.frameTrace)) {
+    engine::Log::Error("cannot write the frame trace to ", options.frameTrace);
+    return 1;
   }
+  app::PauseSchedule pauses{options.pauseAt, options.resumeAt};
+  app.onFrame = [&](engine::World& w) {
+    if (!options.frameTrace.empty()) frameTrace.OnFrame(backend->LastFrameStats());
+    pauses.OnFrame(w);
+  };
   engine::RunLimits limits;
   limits.maxFrames = options.frames;
   if (options.headless) {
