@@ -21,6 +21,7 @@
 #include "engine/core/World.hpp"
 #include "game/core/GameTrace.hpp"
 #include "game/core/SO_DebugGameParam.hpp"
+#include "game/scenes/AdCaptureScene.hpp"
 #include "game/scenes/GameScenes.hpp"
 #include "zubkit/scenes/ZubkitGalleryScene.hpp"
 #include "zubkit/scenes/ZubkitToolkitScene.hpp"
@@ -191,6 +192,7 @@ bool Parse(int argc, char** argv, Options& o) {
 // The game's scenes first, so build index 0 is the first mine; the demo after.
 void AddScenes(engine::SceneManager& scenes, const game::SceneOptions& options) {
   game::GameScenes::AddTo(scenes, options);
+  game::AdCaptureScene::AddTo(scenes, options);
   scenes.AddScene("Demo", &app::BuildDemoScene);
   Zubkit::RegisterGalleryScene(scenes);
   Zubkit::RegisterToolkitScene(scenes);
