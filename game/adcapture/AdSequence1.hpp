@@ -18,9 +18,9 @@ class AdSequence1 : public AdSequenceBase {
   int StartUpgradeAddCount() const override { return 2; }
 
  private:
-  // E and R are read, so they still win over a later key in the same frame.
-  static constexpr std::array<engine::KeyCode, 4> kKeys = {
-      engine::KeyCode::Q, engine::KeyCode::W, engine::KeyCode::E, engine::KeyCode::R};
+  // E and R are read and do nothing; T is not read.
+  static constexpr std::array<engine::KeyCode, 4> kKeys = {engine::KeyCode::Q, engine::KeyCode::W,
+                                                           engine::KeyCode::E, engine::KeyCode::R};
 };
 
 }  // namespace game
