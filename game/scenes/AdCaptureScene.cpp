@@ -18,7 +18,7 @@
 #include "zubkit/buttons/ZubButton.hpp"
 #include "zubkit/buttons/ZubButtonSimpleScale.hpp"
 #include "zubkit/buttons/ZubSoButtonScale.hpp"
-#include "zubkit/toolkit/Data.hpp"
+#include "zubkit/flow/FingerOverlay.hpp"
 
 namespace game {
 namespace {
@@ -103,9 +103,6 @@ void AdCaptureScene::AddTo(engine::SceneManager& scenes, const SceneOptions& opt
 }
 
 void AdCaptureScene::Build(engine::World& world, int sequence, const SceneOptions& options) {
-  // For the rest of this run only: the recording finger shows.
-  Zubkit::Data::Templates().gameMode = Zubkit::GameMode::Capture;
-
   SceneOptions mine = options;
   mine.capturePanel = true;
   Mine00001Scene::Build(world, mine);
@@ -124,6 +121,11 @@ void AdCaptureScene::Build(engine::World& world, int sequence, const SceneOption
   } else {
     AddSequence<AdSequence2>(world, button, panel);
   }
+  // The finger over everything. The shipped global asset says Build, which
+  // hides it; this run switches the loaded asset to Capture in memory.
+  Zubkit::FingerOverlay::Options finger;
+  finger.forceCapture = true;
+  Zubkit::FingerOverlay::Build(world, finger);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/ui/UI_ItemCount.hpp"
 #include "game/ui/UI_UpgradeManager.hpp"
 #include "tests/support/TestWorld.hpp"
+#include "zubkit/flow/FingerUI.hpp"
 #include "zubkit/toolkit/Data.hpp"
 
 using namespace engine;
@@ -34,6 +35,8 @@ class CaptureScene {
         std::string(sequence == 1 ? AdCaptureScene::kName1 : AdCaptureScene::kName2));
     this->sequence = t.world.FindObjectOfType<AdSequenceBase>();
   }
+  // The scene switched the loaded global asset to capture mode: forget it.
+  ~CaptureScene() { Zubkit::Data::Unload(); }
   // Past the first frame and the starting items.
   void Settle() { t.StepSeconds(0.2f); }
 
@@ -94,8 +97,11 @@ TEST_P(AdSequenceStartTest, HidesTheButtonThenHandsOutTheStartingItemsAfter100Ms
   EXPECT_EQ(s.Total(2), 15);
   EXPECT_EQ(s.Total(3), c.blueOre);
   EXPECT_EQ(s.Panel().UpgradeAddCount(), c.upgradeAddCount);
-  // The capture runs switch the global asset to capture mode, in memory only.
+  // The capture runs switch the global asset to capture mode, in memory only,
+  // so the finger overlay stays up.
   EXPECT_EQ(Zubkit::Data::Templates().gameMode, Zubkit::GameMode::Capture);
+  ASSERT_NE(Zubkit::FingerUI::Inst(), nullptr);
+  EXPECT_TRUE(Zubkit::FingerUI::Inst()->GetSceneObject().ActiveInHierarchy());
   EXPECT_EQ(s.t.CountLogs(LogLevel::Error), 0);
 }
 
