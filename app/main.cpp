@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/DemoScene.hpp"
+#include "app/capture/CaptureSession.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/backend/FrameTrace.hpp"
@@ -54,6 +55,7 @@ struct Options {
   std::string trace;
   std::string frameTrace;
   std::string scene = game::GameScenes::kFirstScene;
+  app::CaptureOptions capture;
 };
 
 void Usage() {
@@ -75,7 +77,9 @@ void Usage() {
       "  --screenshot FILE  write the last frame as a PNG when the run ends\n"
       "  --msaa N           multisampling of the frame, 0 to 8 (default 4)\n"
       "  --frame-trace FILE write per-frame times and draw counts as CSV, then a summary\n"
-      "  --help             show this\n");
+      "%s"
+      "  --help             show this\n",
+      app::CaptureOptions::Usage());
 }
 
 bool ParseInt(const char* s, int& out) {
@@ -175,6 +179,8 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--scene") {
       if (!needValue()) return false;
       o.scene = value;
+    } else if (app::CaptureOptions::Takes(a)) {
+      if (!needValue() || !o.capture.Set(a, value)) return false;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
       return false;
@@ -224,6 +230,16 @@ int main(int argc, char** argv) {
     return options.help ? 0 : 2;
   }
 
+  // Chosen here so that a recording can name it.
+  if (!options.hasSeed) options.seed = std::random_device{}();
+  options.hasSeed = true;
+  app::CaptureSession capture(options.capture);
+  app::RunSetup run{options.scene,       options.param,    options.seed,
+                    options.size,        options.autoplay, options.openUpgrade,
+                    options.headless,    options.offscreen, options.frames,
+                    options.seconds};
+  if (!capture.Prepare(run)) return 2;
+
   engine::World world;
   world.MakeCurrent();
   AddScenes(world.GetScenes(), {.paramIndex = options.param,
@@ -255,7 +271,9 @@ int main(int argc, char** argv) {
     }
   }
 #endif
-  if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
+  if (!backend) {
+    backend = std::make_unique<engine::HeadlessBackend>(capture.HeadlessSize({1080, 1920}));
+  }
   world.SetScreenSize(backend->SurfaceSize());
 
   // The device pulls the mix on its own thread; the mixer is safe for that.
@@ -302,7 +320,10 @@ int main(int argc, char** argv) {
     if (options.fixedStep) limits.fixedDelta = kHeadlessStep;
   }
   const auto started = std::chrono::steady_clock::now();
-  const int frames = app.Run(limits);
+  if (capture.Active() && !capture.Begin(run, *backend)) return 1;
+  const int frames = capture.Active() ? capture.Run(world, *backend, limits, app.onFrame)
+                                      : app.Run(limits);
+  const bool captured = !capture.Active() || capture.End();
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   game::GameTrace::Close();
@@ -323,5 +344,5 @@ int main(int argc, char** argv) {
     }
     engine::Log::Info("screenshot written to ", options.screenshot);
   }
-  return 0;
+  return captured ? 0 : 1;
 }

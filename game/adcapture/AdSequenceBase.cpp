@@ -3,8 +3,10 @@
 #include "engine/async/Async.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/KeyCodeNames.hpp"
 #include "engine/tween/Ease.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "game/core/GameTrace.hpp"
 #include "game/core/GameWatcher.hpp"
 #include "game/core/UpdateManager.hpp"
 
@@ -36,6 +38,7 @@ void AdSequenceBase::Update() {
   const std::span<const engine::KeyCode> keys = Keys();
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (engine::Input::KeyDown(keys[i])) {
+      GameTrace::Emit("adKey", {{"key", engine::KeyCodeName(keys[i])}});
       OnKey(static_cast<int>(i));
       return;
     }
@@ -43,6 +46,7 @@ void AdSequenceBase::Update() {
 }
 
 void AdSequenceBase::OnClick_UpgradeButton() {
+  GameTrace::Emit("adClick");
   if (UI_UpgradeManager* panel = ui_UpgradeManager.Get()) panel->Init();
   HideUpgradeButton();
 }
