@@ -16,14 +16,16 @@ engine::Vector2Int CaptureSession::HeadlessSize(engine::Vector2Int fallback) con
 
 bool CaptureSession::Prepare(RunSetup& s) {
   if (options_.Capturing() && s.headless) {
-    engine::Log::Error("--capture and --video draw their frames: drop --headless (they run "
-                       "offscreen)");
+    engine::Log::Error(
+        "--capture and --video draw their frames: drop --headless (they run "
+        "offscreen)");
     return false;
   }
   if (!options_.replay.empty()) {
     if (s.seconds >= 0.0) {
-      engine::Log::Error("--seconds does not go with --replay: the replay ends where the "
-                         "recording ends (--frames N stops it sooner)");
+      engine::Log::Error(
+          "--seconds does not go with --replay: the replay ends where the "
+          "recording ends (--frames N stops it sooner)");
       return false;
     }
     InputRecording recording;
@@ -53,8 +55,9 @@ bool CaptureSession::Prepare(RunSetup& s) {
         s.seconds = -1.0;
       }
       if (s.frames < 0) {
-        engine::Log::Error("--capture and --video need an end: --frames N, --seconds S or "
-                           "--replay FILE");
+        engine::Log::Error(
+            "--capture and --video need an end: --frames N, --seconds S or "
+            "--replay FILE");
         return false;
       }
     }
@@ -66,8 +69,8 @@ bool CaptureSession::Begin(const RunSetup& s, engine::Backend& backend) {
   const engine::Vector2Int surface = backend.SurfaceSize();
   if (replay_ && surface != replay_->Recording().header.size) {
     engine::Log::Warning("replaying on a ", surface.x, "x", surface.y,
-                         " surface a recording made on ", replay_->Recording().header.size.x,
-                         "x", replay_->Recording().header.size.y,
+                         " surface a recording made on ", replay_->Recording().header.size.x, "x",
+                         replay_->Recording().header.size.y,
                          ": the pointer will not land where it did");
   }
   if (!options_.record.empty()) {
@@ -160,8 +163,7 @@ int CaptureSession::Run(engine::World& world, engine::Backend& backend, engine::
     if (onFrame) onFrame(world);
     backend.Present(world);
     ++frames;
-    if (capturing_ &&
-        !capture_.OnFrame(gameClock, [&](engine::RgbaImage& out) {
+    if (capturing_ && !capture_.OnFrame(gameClock, [&](engine::RgbaImage& out) {
           return backend.ReadLastFrame(out);
         })) {
       engine::Log::Error("capture: ", capture_.Error());

@@ -160,12 +160,11 @@ bool FrameCapture::StartVideo(int width, int height) {
   }
   // A dead ffmpeg must end in a message, not in SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
-  const std::string command = Quote(FindFfmpeg()) +
-                              " -hide_banner -loglevel error -y -f rawvideo -pix_fmt rgba -s " +
-                              std::to_string(videoWidth_) + "x" + std::to_string(videoHeight_) +
-                              " -r " + std::to_string(options_.fps) +
-                              " -i - -c:v libx264 -pix_fmt yuv420p -movflags +faststart " +
-                              Quote(options_.videoPath);
+  const std::string command =
+      Quote(FindFfmpeg()) + " -hide_banner -loglevel error -y -f rawvideo -pix_fmt rgba -s " +
+      std::to_string(videoWidth_) + "x" + std::to_string(videoHeight_) + " -r " +
+      std::to_string(options_.fps) + " -i - -c:v libx264 -pix_fmt yuv420p -movflags +faststart " +
+      Quote(options_.videoPath);
   video_ = popen(command.c_str(), "w");
   if (video_ == nullptr) {
     error_ = "cannot start ffmpeg";

@@ -13,9 +13,7 @@ bool InputRecorder::Open(const std::string& path, const RecordingHeader& header)
   return !failed_;
 }
 
-void InputRecorder::Record(float dt, engine::World& world) {
-  Record(RecordedFrame::Of(dt, world));
-}
+void InputRecorder::Record(float dt, engine::World& world) { Record(RecordedFrame::Of(dt, world)); }
 
 void InputRecorder::Record(const RecordedFrame& frame) {
   if (file_ == nullptr) return;
