@@ -238,7 +238,7 @@ int main(int argc, char** argv) {
                     options.size,        options.autoplay, options.openUpgrade,
                     options.headless,    options.offscreen, options.frames,
                     options.seconds};
-  if (!capture.Prepare(run)) return 2;
+  if (!capture.Prepare(run)) return capture.PrepareStatus();
 
   engine::World world;
   world.MakeCurrent();

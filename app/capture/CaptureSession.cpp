@@ -32,6 +32,7 @@ bool CaptureSession::Prepare(RunSetup& s) {
     std::string error;
     if (!InputRecording::ReadFile(options_.replay, recording, error)) {
       engine::Log::Error("--replay ", options_.replay, ": ", error);
+      prepareStatus_ = 1;
       return false;
     }
     const RecordingHeader& h = recording.header;

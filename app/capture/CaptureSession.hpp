@@ -48,6 +48,9 @@ class CaptureSession {
   // Checks the flags go together, reads the recording and lets it decide
   // the scene, seed, parameter record and size. False with the message logged.
   bool Prepare(RunSetup& setup);
+  // The exit status after a failed Prepare: 2 for flags that do not go
+  // together, 1 for a recording that cannot be read.
+  int PrepareStatus() const { return prepareStatus_; }
   // Opens the recording and the frame outputs once the backend is up.
   bool Begin(const RunSetup& setup, engine::Backend& backend);
   // Runs frames as described above, within `limits`. Returns the frames run.
@@ -65,6 +68,7 @@ class CaptureSession {
   bool capturing_ = false;
   bool paceReplay_ = false;
   bool failed_ = false;
+  int prepareStatus_ = 2;
 };
 
 }  // namespace app
