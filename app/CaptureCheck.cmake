@@ -23,10 +23,9 @@ function(same a b what)
 endfunction()
 
 if(WINDOWED)
-  # A short piece: drawing is slow on a software renderer.
-  run(0 ${EXE} --headless --replay ${SCRIPT} --frames 240 --record ${WORK}/short.jsonl
-      --trace ${WORK}/t3.jsonl)
-  run(0 ${EXE} --offscreen --replay ${WORK}/short.jsonl --trace ${WORK}/t4.jsonl)
+  # The whole script: sounds that end at other frames show late in it.
+  run(0 ${EXE} --headless --replay ${SCRIPT} --trace ${WORK}/t3.jsonl)
+  run(0 ${EXE} --offscreen --replay ${SCRIPT} --trace ${WORK}/t4.jsonl)
   same(${WORK}/t3.jsonl ${WORK}/t4.jsonl "trace of a drawn replay")
   file(REMOVE_RECURSE "${WORK}")
   return()

@@ -278,8 +278,12 @@ int main(int argc, char** argv) {
 
   // The device pulls the mix on its own thread; the mixer is safe for that.
   std::shared_ptr<engine::AudioMixer> mixer = world.Service<engine::AudioSystem>().SharedMixer();
-  if (const int rate =
-          backend->StartAudio([mixer](float* out, int frames) { mixer->Render(out, frames); });
+  // Capture runs keep sound on the frame clock, silent: a device pulling the
+  // mix at its own pace would make a replay's sounds end at other frames.
+  if (const int rate = capture.Active() ? 0
+                                        : backend->StartAudio([mixer](float* out, int frames) {
+                                            mixer->Render(out, frames);
+                                          });
       rate > 0) {
     mixer->SetSampleRate(rate);
   } else {
