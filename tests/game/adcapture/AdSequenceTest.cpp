@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/input/KeyCode.hpp"
+#include "engine/input/KeyCodeNames.hpp"
 #include "game/adcapture/AdSequence1.hpp"
 #include "game/adcapture/AdSequence2.hpp"
 #include "game/core/GameWatcher.hpp"
@@ -120,10 +121,6 @@ struct KeyCase {
   int chestsAdded;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
-  *os << "AdSequence" << c.sequence << " key " << static_cast<int>(c.key);
-}
-
 class AdSequenceKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(AdSequenceKeyTest, RunsTheKeysAction) {
@@ -155,7 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{2, KeyCode::W, false, 1, true, true, 0},
         KeyCase{2, KeyCode::E, true, 0, false, false, 0},
         KeyCase{2, KeyCode::R, false, 2, true, true, 0},
-        KeyCase{2, KeyCode::T, false, 0, false, false, 1}));
+        KeyCase{2, KeyCode::T, false, 0, false, false, 1}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) {
+      return "AdSequence" + std::to_string(info.param.sequence) + "_" +
+             std::string(KeyCodeName(info.param.key));
+    });
 
 TEST(AdSequenceTest, OnlyTheFirstKeyOfAFrameRuns) {
   CaptureScene s(2);
