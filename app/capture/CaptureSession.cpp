@@ -44,6 +44,9 @@ bool CaptureSession::Prepare(RunSetup& s) {
     s.openUpgrade = h.openUpgrade;
     const int count = static_cast<int>(recording.frames.size());
     s.frames = s.frames >= 0 ? std::min(s.frames, count) : count;
+    engine::Log::Info("replaying ", options_.replay, ": ", h.scene, ", seed ", h.seed,
+                      ", parameter record ", h.param, ", ", count, " frames, ",
+                      recording.Duration(), " s");
     replay_.emplace(std::move(recording));
   }
   if (options_.Capturing()) {
@@ -194,7 +197,8 @@ bool CaptureSession::End() {
   if (capturing_) {
     const bool closed = capture_.Close();
     if (!closed) {
-      engine::Log::Error("capture: ", capture_.Error());
+      // A failure during the run was reported as it happened.
+      if (!failed_) engine::Log::Error("capture: ", capture_.Error());
       ok = false;
     } else {
       engine::Log::Info("capture: ", capture_.Written(), " frames at ", options_.fps, " fps",
