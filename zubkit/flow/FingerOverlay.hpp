@@ -32,7 +32,7 @@ class FingerOverlay {
     // The mode stays Capture for the rest of the run.
     bool forceCapture = false;
     // Canvas units (of a 1080 x 1920 reference screen).
-    float fingerHeight = 330.0f;
+    float fingerHeight = 380.0f;
     float circleSize = 150.0f;
   };
 

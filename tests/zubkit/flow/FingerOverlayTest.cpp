@@ -126,15 +126,26 @@ TEST_P(FingerKindTest, FadeOutStopsFollowingFadesTheFingerInASecondAndASecondCal
   EXPECT_EQ(ViewPosition(parts), Vector2(300, 300));
 }
 
-TEST_P(FingerKindTest, FadeOutWithTheFingerPictureGoneOnlyStopsFollowing) {
-  t.Step();
-  t.world.DestroyImmediate(parts.fingerObject);
-  FadeOut();
-  EXPECT_FALSE(Following());
-  t.StepSeconds(1.1f);
-  t.PointerMove({50, 60});
-  t.Step();
-  EXPECT_EQ(ViewPosition(parts), Vector2(0, 0));
+TEST_P(FingerKindTest, TheFingerPictureGoingBeforeOrDuringTheFadeOnlyEndsTheFade) {
+  for (const bool midway : {false, true}) {
+    SCOPED_TRACE(midway ? "during" : "before");
+    testing_support::TestWorld w;
+    FingerOverlay::Parts p = FingerOverlay::Build(w.world, {.fake = GetParam().fake});
+    w.Step();
+    if (!midway) w.world.DestroyImmediate(p.fingerObject);
+    if (p.fakeFinger != nullptr) {
+      p.fakeFinger->FadeOut();
+    } else {
+      p.fingerUI->FadeOut();
+    }
+    w.StepSeconds(0.5f);
+    if (midway) w.world.DestroyImmediate(p.fingerObject);
+    w.StepSeconds(0.6f);
+    w.PointerMove({50, 60});
+    w.Step();
+    EXPECT_EQ(ViewPosition(p), Vector2(0, 0));
+    EXPECT_EQ(p.circle->GetColor().a, 0.0f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FingerKindTest, ::testing::ValuesIn(kKinds),

@@ -3,6 +3,7 @@
 // scratch folder in the mode the test asks for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -18,9 +19,10 @@ namespace finger_test {
 class ScratchData {
  public:
   explicit ScratchData(const char* gameMode) {
-    root_ = std::filesystem::temp_directory_path() /
-            ("deepvein_finger_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');  // parameterised names
+    root_ = std::filesystem::temp_directory_path() / ("deepvein_finger_" + name);
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "resources");
     std::ofstream(root_ / "resources" / "_DataSO.json")
