@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/capture/FrameCapture.hpp"
+#include "tests/support/TempPath.hpp"
 
 using app::FrameCapture;
 
@@ -25,7 +26,7 @@ class FrameCaptureScheduleTest : public ::testing::TestWithParam<ScheduleCase> {
 TEST_P(FrameCaptureScheduleTest, WritesTheFrameInForceAtEachInstant) {
   const ScheduleCase& c = GetParam();
   const std::filesystem::path dir =
-      std::filesystem::path(::testing::TempDir()) / ("frame_capture_" + std::string(c.name));
+      testing_support::TempPath("frame_capture_" + std::string(c.name), "");
   std::filesystem::remove_all(dir);
   FrameCapture capture;
   FrameCapture::Options o;
@@ -82,7 +83,7 @@ TEST(FrameCaptureTest, AVideoWithoutFfmpegIsRefusedWithAMessage) {
   setenv("PATH", "/nonexistent", 1);
   FrameCapture capture;
   FrameCapture::Options o;
-  o.videoPath = ::testing::TempDir() + "never.mp4";
+  o.videoPath = testing_support::TempPath("never", ".mp4");
   std::string error;
   const bool opened = capture.Open(o, error);
   setenv("PATH", path.c_str(), 1);

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "game/core/GameTrace.hpp"
 #include "game/scenes/AdCaptureScene.hpp"
+#include "tests/support/TempPath.hpp"
 #include "tests/support/TestWorld.hpp"
 #include "zubkit/toolkit/Data.hpp"
 
@@ -50,8 +51,6 @@ class CaptureRun {
   }
   testing_support::TestWorld t;
 };
-
-std::string TempPath(const char* what) { return ::testing::TempDir() + "record_replay_" + what; }
 
 // Uneven steps, as a real clock gives.
 float StepOf(int frame) {
@@ -105,9 +104,11 @@ void Script(int frame, InputState& in) {
 constexpr int kFrames = 480;
 
 TEST(RecordReplayTest, AReplayOfARecordingGivesTheSameTraceByteForByte) {
-  const std::string recording = TempPath("run.jsonl");
-  const std::string recordedTrace = TempPath("recorded_trace.jsonl");
-  const std::string replayedTrace = TempPath("replayed_trace.jsonl");
+  const std::string recording = testing_support::TempPath("record_replay_run", ".jsonl");
+  const std::string recordedTrace =
+      testing_support::TempPath("record_replay_recorded_trace", ".jsonl");
+  const std::string replayedTrace =
+      testing_support::TempPath("record_replay_replayed_trace", ".jsonl");
   {
     CaptureRun run(recordedTrace);
     InputRecorder recorder;

@@ -107,7 +107,10 @@ TEST_P(AdSequenceStartTest, HidesTheButtonThenHandsOutTheStartingItemsAfter100Ms
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSequences, AdSequenceStartTest,
-                         ::testing::Values(StartCase{1, 0, 2}, StartCase{2, 1, 1}));
+                         ::testing::Values(StartCase{1, 0, 2}, StartCase{2, 1, 1}),
+                         [](const auto& info) {
+                           return "AdSequence" + std::to_string(info.param.sequence);
+                         });
 
 // What one key does, from a settled scene with the panel open on parameter
 // set 0 and the hub paused, so every action shows.
@@ -241,7 +244,10 @@ TEST_P(AdSequenceClickTest, TheClickOpensThePanelAndPausesTheHubOnlyInTheSecond)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSequences, AdSequenceClickTest,
-                         ::testing::Values(ClickCase{1, true}, ClickCase{2, false}));
+                         ::testing::Values(ClickCase{1, true}, ClickCase{2, false}),
+                         [](const auto& info) {
+                           return "AdSequence" + std::to_string(info.param.sequence);
+                         });
 
 TEST(AdSequenceTest, TheClickListenerEndsWithTheSequence) {
   CaptureScene s(2);
