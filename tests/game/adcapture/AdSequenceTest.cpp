@@ -254,9 +254,12 @@ TEST(AdSequenceTest, TheClickListenerEndsWithTheSequence) {
   s.Settle();
   s.Press({KeyCode::Q});
   s.t.StepSeconds(0.6f);
+  const Vector3 p = s.Button().GetTransform().Position();
+  SceneObject& panel = s.Panel().GetSceneObject();
   s.t.world.DestroyImmediate(&s.sequence->GetSceneObject());
-  s.TapButton();
-  EXPECT_FALSE(s.PanelOpen());
+  s.sequence = nullptr;
+  s.t.Tap({p.x, p.y});
+  EXPECT_FALSE(panel.ActiveSelf());
   EXPECT_TRUE(s.HubReady());
 }
 
