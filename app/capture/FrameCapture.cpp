@@ -14,6 +14,7 @@ namespace {
 // An instant within this much of a frame's time counts as at it: the steps are
 // floats summed in double, the instants exact multiples.
 constexpr double kTimeSlack = 1e-4;
+constexpr int kPngLevel = 2;
 
 std::string Quote(const std::string& s) {
   std::string out = "'";
@@ -77,6 +78,9 @@ bool FrameCapture::Open(const Options& options, std::string& error) {
         "--capture DIR writes PNGs without it";
     return false;
   }
+  // A lighter deflate than stb's default 8: a capture writes hundreds of
+  // frames, and level 2 writes them about a fifth faster, in larger files.
+  stbi_write_png_compression_level = kPngLevel;
   open_ = true;
   haveFrame_ = false;
   written_ = 0;
