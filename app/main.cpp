@@ -12,6 +12,7 @@
 
 #include "app/DemoScene.hpp"
 #include "app/PauseSchedule.hpp"
+#include "app/capture/CaptureSession.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/backend/FrameTrace.hpp"
@@ -23,6 +24,7 @@
 #include "engine/core/World.hpp"
 #include "game/core/GameTrace.hpp"
 #include "game/core/SO_DebugGameParam.hpp"
+#include "game/scenes/AdCaptureScene.hpp"
 #include "game/scenes/GameScenes.hpp"
 #include "game/scenes/StageScene.hpp"
 #include "zubkit/scenes/ZubkitFingerScene.hpp"
@@ -62,6 +64,7 @@ struct Options {
   std::string trace;
   std::string frameTrace;
   std::string scene = game::GameScenes::kFirstScene;
+  app::CaptureOptions capture;
 };
 
 void Usage() {
@@ -87,7 +90,9 @@ void Usage() {
       "  --screenshot FILE  write the last frame as a PNG when the run ends\n"
       "  --msaa N           multisampling of the frame, 0 to 8 (default 4)\n"
       "  --frame-trace FILE write per-frame times and draw counts as CSV, then a summary\n"
-      "  --help             show this\n");
+      "%s"
+      "  --help             show this\n",
+      app::CaptureOptions::Usage());
 }
 
 bool ParseInt(const char* s, int& out) {
@@ -198,6 +203,8 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--scene") {
       if (!needValue()) return false;
       o.scene = value;
+    } else if (app::CaptureOptions::Takes(a)) {
+      if (!needValue() || !o.capture.Set(a, value)) return false;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
       return false;
@@ -222,6 +229,7 @@ bool Parse(int argc, char** argv, Options& o) {
 void AddScenes(engine::SceneManager& scenes, const game::SceneOptions& options) {
   game::StageScene::AddTo(scenes, options);
   game::GameScenes::AddTo(scenes, options);
+  game::AdCaptureScene::AddTo(scenes, options);
   scenes.AddScene("Demo", &app::BuildDemoScene);
   Zubkit::RegisterGalleryScene(scenes);
   Zubkit::RegisterToolkitScene(scenes);
@@ -254,6 +262,15 @@ int main(int argc, char** argv) {
 
   // Debug builds are development runs already; --dev makes a release build one.
   if (options.dev) engine::DevelopmentRun::SetActive(true);
+  // Chosen here so that a recording can name it.
+  if (!options.hasSeed) options.seed = std::random_device{}();
+  options.hasSeed = true;
+  app::CaptureSession capture(options.capture);
+  app::RunSetup run{options.scene,       options.param,    options.seed,
+                    options.size,        options.autoplay, options.openUpgrade,
+                    options.headless,    options.offscreen, options.frames,
+                    options.seconds};
+  if (!capture.Prepare(run)) return capture.PrepareStatus();
 
   engine::World world;
   world.MakeCurrent();
@@ -286,13 +303,19 @@ int main(int argc, char** argv) {
     }
   }
 #endif
-  if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
+  if (!backend) {
+    backend = std::make_unique<engine::HeadlessBackend>(capture.HeadlessSize({1080, 1920}));
+  }
   world.SetScreenSize(backend->SurfaceSize());
 
   // The device pulls the mix on its own thread; the mixer is safe for that.
   std::shared_ptr<engine::AudioMixer> mixer = world.Service<engine::AudioSystem>().SharedMixer();
-  if (const int rate =
-          backend->StartAudio([mixer](float* out, int frames) { mixer->Render(out, frames); });
+  // Capture runs keep sound on the frame clock, silent: a device pulling the
+  // mix at its own pace would make a replay's sounds end at other frames.
+  if (const int rate = capture.Active() ? 0
+                                        : backend->StartAudio([mixer](float* out, int frames) {
+                                            mixer->Render(out, frames);
+                                          });
       rate > 0) {
     mixer->SetSampleRate(rate);
   } else {
@@ -339,7 +362,10 @@ int main(int argc, char** argv) {
     if (options.fixedStep) limits.fixedDelta = kHeadlessStep;
   }
   const auto started = std::chrono::steady_clock::now();
-  const int frames = app.Run(limits);
+  if (capture.Active() && !capture.Begin(run, *backend)) return 1;
+  const int frames = capture.Active() ? capture.Run(world, *backend, limits, app.onFrame)
+                                      : app.Run(limits);
+  const bool captured = !capture.Active() || capture.End();
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   game::GameTrace::Close();
@@ -360,5 +386,5 @@ int main(int argc, char** argv) {
     }
     engine::Log::Info("screenshot written to ", options.screenshot);
   }
-  return 0;
+  return captured ? 0 : 1;
 }

@@ -11,6 +11,7 @@ namespace engine {
 
 class World;
 class InputState;
+struct RgbaImage;
 
 // Fills `frames` interleaved stereo float frames. Called on the platform's audio
 // thread, so it must only touch state that is safe from there (the mixer is).
@@ -31,6 +32,8 @@ class Backend {
   virtual bool SetVSync(int /*count*/) { return false; }
   // Writes the last presented frame as a PNG. False if this backend cannot.
   virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
+  // The last presented frame, rows from the top. False if this backend cannot.
+  virtual bool ReadLastFrame(RgbaImage& /*out*/) { return false; }
   // Draw calls and triangles of the last presented frame (zero without a GPU).
   virtual RenderStats LastFrameStats() const { return {}; }
   // Starts pulling audio from `render`. Returns the sample rate the output runs

@@ -3,6 +3,7 @@
 #include "engine/async/Async.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "game/core/GameTrace.hpp"
@@ -13,7 +14,23 @@
 
 namespace game {
 
-BlockBase::BlockBase() : blockId_(++nextBlockId_) {}
+namespace {
+
+// Ids count per world, so that two runs in one process (a test that records
+// and then replays) trace the same ids.
+struct BlockIdCounter : engine::WorldService {
+  explicit BlockIdCounter(engine::World& /*world*/) {}
+  int next = 0;
+};
+
+int NextBlockId(int& fallback) {
+  engine::World* world = engine::World::CurrentOrNull();
+  return world != nullptr ? ++world->Service<BlockIdCounter>().next : ++fallback;
+}
+
+}  // namespace
+
+BlockBase::BlockBase() : blockId_(NextBlockId(nextBlockId_)) {}
 
 void BlockBase::InitialSet(const BlockData& _so) {
   HP_Max = _so.maxHP;

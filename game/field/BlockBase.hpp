@@ -50,6 +50,7 @@ class BlockBase : public engine::Component, public IAttackable {
   void Burst();
   void TweenAnim_Damage();
 
+  // Blocks made with no current world (never in the game itself).
   static inline int nextBlockId_ = 0;
   int blockId_;
   // Bumped by Init: work started for an earlier life leaves the new one alone.

@@ -354,7 +354,8 @@ void Mine00001Scene::Build(World& world, const SceneOptions& options) {
   // tap it and park the game behind the panel.
   SceneObject* upgradeCanvas = BuildCanvas(world, "UpgradeCanvas", 5);
   UpgradePanelOptions panelOptions;
-  panelOptions.upgradeButton = !options.autoplay || options.openUpgrade;
+  panelOptions.upgradeButton = !options.capturePanel && (!options.autoplay || options.openUpgrade);
+  panelOptions.playableGate = !options.capturePanel;
   const UpgradePanel panel =
       BuildUpgradePanel(*upgradeCanvas, Load<SO_PickaxeParam>("SO_PickaxeParam"), panelOptions);
   if (options.openUpgrade) panel.manager->Init();

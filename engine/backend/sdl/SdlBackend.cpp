@@ -219,6 +219,10 @@ void SdlBackend::RequestWindowSize(Vector2Int size) { SDL_SetWindowSize(window_,
 
 bool SdlBackend::SetVSync(int count) { return SDL_GL_SetSwapInterval(count) == 0; }
 
+bool SdlBackend::ReadLastFrame(RgbaImage& out) {
+  return renderer_.ReadLastFrame(out.pixels, out.width, out.height);
+}
+
 bool SdlBackend::SaveScreenshot(const std::string& path) {
   RgbaImage image;
   if (!renderer_.ReadLastFrame(image.pixels, image.width, image.height)) return false;

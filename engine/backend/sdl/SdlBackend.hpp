@@ -34,6 +34,7 @@ class SdlBackend final : public Backend {
   void Present(World& world) override;
   bool SetVSync(int count) override;
   bool SaveScreenshot(const std::string& path) override;
+  bool ReadLastFrame(RgbaImage& out) override;
   RenderStats LastFrameStats() const override { return renderer_.Stats(); }
   int StartAudio(AudioRenderFn render) override;
 

@@ -1,0 +1,45 @@
+#include "app/capture/CaptureOptions.hpp"
+
+#include <cstdlib>
+
+#include "engine/core/Log.hpp"
+
+namespace app {
+
+bool CaptureOptions::Takes(std::string_view a) {
+  return a == "--record" || a == "--replay" || a == "--capture" || a == "--capture-fps" ||
+         a == "--video";
+}
+
+bool CaptureOptions::Set(std::string_view a, const char* value) {
+  if (a == "--record") {
+    record = value;
+  } else if (a == "--replay") {
+    replay = value;
+  } else if (a == "--capture") {
+    captureDir = value;
+  } else if (a == "--video") {
+    video = value;
+  } else if (a == "--capture-fps") {
+    char* end = nullptr;
+    const long v = std::strtol(value, &end, 10);
+    if (end == value || *end != '\0' || v < 1 || v > 240) {
+      engine::Log::Error("--capture-fps wants 1 to 240 frames a second, not ", value);
+      return false;
+    }
+    fps = static_cast<int>(v);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+const char* CaptureOptions::Usage() {
+  return "  --record FILE      write the run's input and time steps to FILE (JSON lines)\n"
+         "  --replay FILE      play a recording: its scene, seed, input and steps; ends with it\n"
+         "  --capture DIR      write each frame as DIR/frame_NNNNNN.png (offscreen)\n"
+         "  --capture-fps N    frames a second of game time for --capture and --video (30)\n"
+         "  --video FILE.mp4   write the frames as an H.264 video through ffmpeg (offscreen)\n";
+}
+
+}  // namespace app
