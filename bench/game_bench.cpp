@@ -1,16 +1,16 @@
 // The shipped mine, headless, one frame at a time.
-//   BM_MineFrame      one 1/60 s frame of Mine_00001 with 300 live blocks and the
+//   BM_MineFrame/N    one 1/60 s frame of Mine_00001 with N live blocks and the
 //                     built-in finger held down over them: field ray, strikes,
 //                     pickaxe swings, bursts, flying icons, counters, spawning,
 //                     particles, tweens and the audio frame clock all run.
-//   BM_MineBatches/N  the main camera's render list (RenderList::Collect) of the
+//   BM_MineCollect/N  the main camera's render list (RenderList::Collect) of the
 //                     same running scene with N live blocks; needs no GL.
 // Counters of BM_MineFrame: allocs_per_frame (heap allocations per timed frame
 // in steady state), pool_growth_frames (timed frames in which a block had to be
 // instantiated because no pooled one of its kind was free: the pool only grows,
 // ever more rarely; their allocations go to pool_growth_allocs, not to
 // allocs_per_frame) and live_blocks (living blocks at the end of the run).
-// Counters of BM_MineBatches, per frame: batches (mesh batches; the GL backend
+// Counters of BM_MineCollect, per frame: batches (mesh batches; the GL backend
 // draws each with one instanced call), draw_calls (RenderList::DrawCallCount:
 // batches plus sprites and particle batches), mesh_instances and live_blocks.
 #include <benchmark/benchmark.h>
@@ -33,7 +33,6 @@
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
-constexpr int kLiveBlocks = 300;
 // Frames between top-ups of the field, done outside the timed part.
 constexpr int kTopUpEvery = 30;
 // Pools, particle buffers, scheduler lists and caches reach their working size.
@@ -94,7 +93,7 @@ class MineRun {
 };
 
 void BM_MineFrame(benchmark::State& state) {
-  MineRun run(kLiveBlocks);
+  MineRun run(static_cast<int>(state.range(0)));
   engine::World& world = run.World();
   std::uint64_t steadyAllocs = 0;
   std::int64_t steadyFrames = 0;
@@ -125,7 +124,7 @@ void BM_MineFrame(benchmark::State& state) {
   state.counters["pool_growth_allocs"] = benchmark::Counter(static_cast<double>(growthAllocs));
   state.counters["live_blocks"] = benchmark::Counter(LiveBlocks());
 }
-BENCHMARK(BM_MineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MineFrame)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 // The main camera's view, as the GL backend builds it.
 engine::RenderView MainView() {
@@ -141,7 +140,7 @@ engine::RenderView MainView() {
 }
 
 // Argument: live blocks. Times Collect only; the frames between run untimed.
-void BM_MineBatches(benchmark::State& state) {
+void BM_MineCollect(benchmark::State& state) {
   MineRun run(static_cast<int>(state.range(0)));
   engine::World& world = run.World();
   engine::RenderList list;
@@ -166,7 +165,7 @@ void BM_MineBatches(benchmark::State& state) {
       benchmark::Counter(instances, benchmark::Counter::kAvgIterations);
   state.counters["live_blocks"] = benchmark::Counter(live, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MineBatches)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MineCollect)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

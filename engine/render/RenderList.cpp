@@ -73,23 +73,6 @@ std::size_t HashKey(const void* mesh, const void* material, const void* texture,
   return static_cast<std::size_t>(h);
 }
 
-// World matrix of a transform; a root's is composed directly, skipping the general
-// path's matrix products (most field blocks are roots or one level down).
-Matrix4x4 WorldMatrix(const Transform& t) {
-  auto compose = [](const Transform& x) {
-    const glm::mat3 r = glm::mat3_cast(x.LocalRotation());
-    const Vector3& s = x.LocalScale();
-    Matrix4x4 m;
-    m[0] = Vector4(r[0] * s.x, 0.0f);
-    m[1] = Vector4(r[1] * s.y, 0.0f);
-    m[2] = Vector4(r[2] * s.z, 0.0f);
-    m[3] = Vector4(x.LocalPosition(), 1.0f);
-    return m;
-  };
-  if (t.Parent() == nullptr) return compose(t);
-  return t.Parent()->LocalToWorldMatrix() * compose(t);
-}
-
 float MaxAbs(const Vector3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
 
 }  // namespace
@@ -183,7 +166,7 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
       rendererModel_.emplace_back(1.0f);
       continue;
     }
-    const Matrix4x4& model = rendererModel_.emplace_back(WorldMatrix(r->GetTransform()));
+    const Matrix4x4& model = rendererModel_.emplace_back(r->GetTransform().LocalToWorldMatrix());
     if (!Visible(TransformBounds(model, mesh->GetBounds()))) {
       rendererGather_.push_back(kSkip);
       continue;
@@ -289,7 +272,8 @@ void RenderList::Collect(World& world, const RenderView& view, RenderList& out) 
     s.distance = glm::length(Vector3(world[3]) - view.position);
   }
 
-  for (ParticleSystem* ps : registry.ParticleSystems()) {
+  // Only awake systems can hold particles.
+  for (ParticleSystem* ps : registry.AwakeParticleSystems()) {
     if (ps->ParticleCount() == 0 || ps->SharedMaterial() == nullptr) continue;
     if (!InMask(view.cullingMask, ps->GetSceneObject().Layer())) continue;
     if (view.frustumCull && !out.Visible(ps->GetBounds())) continue;

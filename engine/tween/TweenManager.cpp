@@ -577,6 +577,26 @@ void TweenManager::Step(TweenData& t, double dt) {
   const double full = FullDuration(t);
   double position = t.position + dt;
   if (position > full - kTimeEpsilon) position = full;
+  // Most frames of most tweens: a float tween moving on inside the loop it is
+  // in. It has no loop change, end or callback to weigh, so it writes and is
+  // done; the general path would do the same for it (see TweenerGoto, Split).
+  if (t.kind == TweenKind::Float && !t.onUpdate && !t.hasTarget && position > t.position &&
+      t.duration > 0.0) {
+    const int loop = t.completedLoops;
+    const double local = position - loop * t.duration;
+    if (local > 0.0 && local + kTimeEpsilon < t.duration) {
+      float fraction = static_cast<float>(local * t.invDuration);
+      if (t.loopType == LoopType::Yoyo && (loop & 1) != 0) fraction = 1.0f - fraction;
+      const float e = EvaluateEase(t.ease, fraction, t.overshoot);
+      const auto inc = static_cast<float>(t.loopType == LoopType::Incremental ? loop : 0);
+      const double v = LerpExact(t.fromScalar, t.toScalar, e) + (t.toScalar - t.fromScalar) * inc;
+      t.position = position;
+      t.complete = false;
+      t.setter.As<void(float)>()(static_cast<float>(v));
+      t.applied = true;
+      return;
+    }
+  }
   GotoTop(t, position, Mode::Update);
 }
 

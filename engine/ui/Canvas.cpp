@@ -89,10 +89,13 @@ void Canvas::UpdateLayout() {
   const Vector2 screen(GetWorld().ScreenSize());
   const float scale = ScaleFactor();
   Transform& t = GetTransform();
-  t.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
-  t.SetRotation(quat::identity);
+  // Set only what differs: a set marks the whole UI tree below as moved.
+  const Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
+  if (t.Position() != centre) t.SetPosition(centre);
+  if (t.Rotation() != quat::identity) t.SetRotation(quat::identity);
   const Vector3 parentScale = t.Parent() != nullptr ? t.Parent()->LossyScale() : Vector3{1.0f};
-  t.SetLocalScale(Vector3{scale} / glm::max(glm::abs(parentScale), Vector3{1e-6f}));
+  const Vector3 localScale = Vector3{scale} / glm::max(glm::abs(parentScale), Vector3{1e-6f});
+  if (t.LocalScale() != localScale) t.SetLocalScale(localScale);
   const Vector2 size = CanvasSize();
   if (size == laidOutSize_ && scale == laidOutScale_) return;
   laidOutSize_ = size;

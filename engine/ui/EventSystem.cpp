@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
+#include "engine/physics/PhysicsScene.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/ExecuteEvents.hpp"
@@ -123,6 +124,21 @@ void EventSystem::RaycastAll(const PointerEventData& eventData,
   for (std::size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
 }
 
+EventSystem::CastKey EventSystem::CurrentKey(const Vector2& position) const {
+  const PhysicsScene* physics = GetWorld().FindService<PhysicsScene>();
+  return {GetWorld().GetTime().frameCount, position, physics ? physics->ChangeCount() : 0};
+}
+
+const std::vector<RaycastResult>& EventSystem::FrameRaycast(const Vector2& position) {
+  const CastKey key = CurrentKey(position);
+  if (key == resultsKey_) return results_;
+  PointerEventData data(this);
+  data.position = position;
+  RaycastAll(data, results_);
+  resultsKey_ = key;
+  return results_;
+}
+
 // --- Selection ---------------------------------------------------------------------
 
 void EventSystem::SetSelectedObject(SceneObject* object, PointerEventData* eventData) {
@@ -150,6 +166,7 @@ void EventSystem::Process() {
   hasLastPosition_ = true;
 
   RaycastAll(d, results_);
+  resultsKey_ = CurrentKey(position);
   d.pointerCurrentRaycast = results_.empty() ? RaycastResult{} : results_.front();
   const Handle<SceneObject> over = d.pointerCurrentRaycast.sceneObject;
 

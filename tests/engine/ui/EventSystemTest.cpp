@@ -181,6 +181,26 @@ TEST_F(EventSystemTest, PressingTheFieldBehindTheUiReachesThePhysicsObject) {
   EXPECT_THAT(s.log, ElementsAre("block:enter", "block:down", "block:up", "block:click"));
 }
 
+// The cast of the frame is reused for the same point while the colliders stay
+// the same, and made afresh for another point or once a collider came or went.
+TEST_F(EventSystemTest, FrameRaycastReusesTheFramesCastOnlyWhileItStillHolds) {
+  BlockAhead();
+  s.t.PointerMove(kCentre);
+  s.t.Step();
+  engine::EventSystem& events = *engine::EventSystem::Current();
+  const std::vector<RaycastResult>& kept = events.FrameRaycast(kCentre);
+  EXPECT_EQ(&kept, &events.FrameRaycast(kCentre));
+  EXPECT_EQ(Names(kept), Names(CastAt(kCentre)));
+  EXPECT_THAT(Names(kept), ElementsAre("block"));
+
+  auto* nearer = s.t.world.CreateObject("nearer");
+  nearer->GetTransform().SetPosition({0, 0, 5});
+  nearer->AddComponent<engine::BoxCollider>();
+  EXPECT_THAT(Names(events.FrameRaycast(kCentre)), ElementsAre("nearer", "block"));
+  EXPECT_THAT(Names(events.FrameRaycast({10.0f, 10.0f})), IsEmpty());
+  EXPECT_EQ(Names(events.FrameRaycast(kCentre)), Names(CastAt(kCentre)));
+}
+
 // A handler that destroys its own object when pressed.
 class SelfDestruct : public engine::Component,
                      public engine::IPointerDownHandler,
