@@ -95,6 +95,7 @@ void Transform::SetSiblingIndex(int index) {
   const int clamped =
       (index < 0 || index > static_cast<int>(list.size())) ? static_cast<int>(list.size()) : index;
   list.insert(list.begin() + clamped, this);
+  owner_->GetWorld().HierarchyChanged();
 }
 
 void Transform::DetachFromParent() {
@@ -103,6 +104,7 @@ void Transform::DetachFromParent() {
   std::erase(list, this);
   parent_ = nullptr;
   Changed();
+  owner_->GetWorld().HierarchyChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

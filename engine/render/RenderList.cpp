@@ -83,7 +83,7 @@ void RenderList::Reset(const RenderView& view) {
   // Clearing releases last frame's references; the vectors keep their capacity.
   opaque_.clear();
   transparent_.clear();
-  instances_.clear();
+  instanceCount_ = 0;
   gathers_.clear();
   rendererGather_.clear();
   rendererModel_.clear();
@@ -163,10 +163,11 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
     if (mesh == nullptr || material == nullptr ||
         !InMask(view_.cullingMask, r->GetSceneObject().Layer())) {
       rendererGather_.push_back(kSkip);
-      rendererModel_.emplace_back(1.0f);
+      rendererModel_.push_back(nullptr);
       continue;
     }
-    const Matrix4x4& model = rendererModel_.emplace_back(r->GetTransform().LocalToWorldMatrix());
+    const Matrix4x4& model = r->GetTransform().LocalToWorldMatrix();
+    rendererModel_.push_back(&model);
     if (!Visible(TransformBounds(model, mesh->GetBounds()))) {
       rendererGather_.push_back(kSkip);
       continue;
@@ -203,7 +204,8 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
     gathers_[i].cursor = total;
     total += gathers_[i].count;
   }
-  instances_.resize(total);
+  if (instances_.size() < total) instances_.resize(total);
+  instanceCount_ = total;
 
   // Pass 2: write every instance into its batch's run.
   for (std::size_t i = 0; i < renderers.size(); ++i) {
@@ -212,7 +214,7 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
     Gather& gather = gathers_[g];
     InstanceData& d = instances_[gather.cursor++];
     d = gather.values;
-    d.model = rendererModel_[i];
+    d.model = *rendererModel_[i];
     const MaterialPropertyBlock& block = renderers[i]->PropertyBlock();
     if (!block.IsEmpty()) ApplyBlock(block, d);
   }

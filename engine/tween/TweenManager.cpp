@@ -260,11 +260,15 @@ void TweenManager::Grow() {
   chunks_.push_back(std::make_unique<TweenData[]>(kChunkSize));
   for (std::uint32_t i = 0; i < kChunkSize; ++i) chunks_.back()[i].self = base + i;
   // Every list holds each slot at most once: with room for all of them, a warm
-  // pool never allocates.
+  // pool never allocates. Room doubles, so growing chunk by chunk copies each
+  // list a logarithmic number of times rather than once per chunk.
   const std::size_t capacity = Capacity();
-  freeSlots_.reserve(capacity);
-  pendingFree_.reserve(capacity);
-  active_.reserve(capacity);
+  auto reserve = [capacity](std::vector<std::uint32_t>& list) {
+    if (list.capacity() < capacity) list.reserve(std::max(capacity, list.capacity() * 2));
+  };
+  reserve(freeSlots_);
+  reserve(pendingFree_);
+  reserve(active_);
   for (std::uint32_t i = kChunkSize; i-- > 0;) freeSlots_.push_back(base + i);
 }
 

@@ -66,7 +66,7 @@ class EventSystem : public Component {
   void Process();
 
  private:
-  void RaycastCanvas(const Canvas& canvas, const Vector2& point, std::vector<RaycastResult>& out);
+  void RaycastCanvas(Canvas& canvas, const Vector2& point, std::vector<RaycastResult>& out);
   void UpdateHover(SceneObject* over);
   void Press(const Handle<SceneObject>& over);
   void Release(const Handle<SceneObject>& over);
