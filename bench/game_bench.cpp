@@ -12,10 +12,12 @@
 // allocs_per_frame) and live_blocks (living blocks at the end of the run).
 // Counters of BM_MineCollect, per frame: batches (mesh batches; the GL backend
 // draws each with one instanced call), draw_calls (RenderList::DrawCallCount:
-// batches plus sprites and particle batches), mesh_instances and live_blocks.
+// batches plus sprites and particle batches), mesh_instances, mesh_renderers
+// (registered, drawn or not) and live_blocks.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -26,6 +28,7 @@
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderList.hpp"
+#include "engine/render/RenderRegistry.hpp"
 #include "game/adcapture/AutoplayFinger.hpp"
 #include "game/field/BlockManager.hpp"
 #include "game/scenes/GameScenes.hpp"
@@ -139,7 +142,9 @@ engine::RenderView MainView() {
   return view;
 }
 
-// Argument: live blocks. Times Collect only; the frames between run untimed.
+// Argument: live blocks. Times Collect only, by hand (PauseTiming and
+// ResumeTiming around the frames between cost more than a small Collect and
+// would be counted with it); the time is wall-clock.
 void BM_MineCollect(benchmark::State& state) {
   MineRun run(static_cast<int>(state.range(0)));
   engine::World& world = run.World();
@@ -148,24 +153,36 @@ void BM_MineCollect(benchmark::State& state) {
   double drawCalls = 0.0;
   double instances = 0.0;
   double live = 0.0;
+  double renderers = 0.0;
   for (auto _ : state) {
-    engine::RenderList::Collect(world, MainView(), list);
+    const engine::RenderView view = MainView();
+    const auto start = std::chrono::steady_clock::now();
+    engine::RenderList::Collect(world, view, list);
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    renderers +=
+        static_cast<double>(world.Service<engine::RenderRegistry>().MeshRenderers().size());
     batches += static_cast<double>(list.OpaqueBatches().size() + list.TransparentBatches().size());
     drawCalls += static_cast<double>(list.DrawCallCount());
     instances += static_cast<double>(list.MeshInstanceCount());
-    state.PauseTiming();
     live += LiveBlocks();
     world.Step(kDt);
     if (run.CountFrame()) run.TopUp();
-    state.ResumeTiming();
   }
   state.counters["batches"] = benchmark::Counter(batches, benchmark::Counter::kAvgIterations);
   state.counters["draw_calls"] = benchmark::Counter(drawCalls, benchmark::Counter::kAvgIterations);
   state.counters["mesh_instances"] =
       benchmark::Counter(instances, benchmark::Counter::kAvgIterations);
   state.counters["live_blocks"] = benchmark::Counter(live, benchmark::Counter::kAvgIterations);
+  state.counters["mesh_renderers"] =
+      benchmark::Counter(renderers, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MineCollect)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MineCollect)
+    ->Arg(30)
+    ->Arg(300)
+    ->Arg(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

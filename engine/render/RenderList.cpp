@@ -28,34 +28,65 @@ InstanceData MaterialValues(const Material& m) {
   return d;
 }
 
+// The shader property ids the list reads, fetched once: each shader_ids call
+// is an out-of-line call behind a guard, and the loops below ask per renderer.
+struct ListIds {
+  int color = shader_ids::Color();
+  int emission = shader_ids::EmissionColor();
+  int glow = shader_ids::GlowTightness();
+  int crack = shader_ids::CrackAmount();
+  int texST = shader_ids::MainTexST();
+  int mainTex = shader_ids::MainTex();
+};
+
+const ListIds& Ids() {
+  static const ListIds ids;
+  return ids;
+}
+
 // Overrides from a renderer's block win over the material's values.
 void ApplyBlock(const MaterialPropertyBlock& block, InstanceData& d) {
+  const ListIds& ids = Ids();
   for (const PropertyValue& v : block.Values()) {
     if (v.type == ShaderPropertyType::Texture) continue;
-    if (v.id == shader_ids::Color()) {
+    if (v.id == ids.color) {
       d.color = v.value;
-    } else if (v.id == shader_ids::EmissionColor()) {
+    } else if (v.id == ids.emission) {
       d.emission = v.value;
-    } else if (v.id == shader_ids::GlowTightness()) {
+    } else if (v.id == ids.glow) {
       d.params.x = v.value.x;
-    } else if (v.id == shader_ids::CrackAmount()) {
+    } else if (v.id == ids.crack) {
       d.params.y = v.value.x;
-    } else if (v.id == shader_ids::MainTexST()) {
+    } else if (v.id == ids.texST) {
       d.texST = v.value;
     }
   }
 }
 
-const std::shared_ptr<Texture>& MainTextureOf(const Material& m, const MaterialPropertyBlock& b,
-                                              const std::shared_ptr<Texture>& fallback) {
-  if (const PropertyValue* v = b.Find(shader_ids::MainTex());
-      v != nullptr && v->type == ShaderPropertyType::Texture) {
-    return v->texture;
-  }
+// The texture a material draws with unless a block overrides it.
+const std::shared_ptr<Texture>& MaterialTexture(const Material& m,
+                                                const std::shared_ptr<Texture>& fallback) {
+  const int mainTex = Ids().mainTex;
   for (const PropertyValue& v : m.Values()) {
-    if (v.id == shader_ids::MainTex() && v.type == ShaderPropertyType::Texture) return v.texture;
+    if (v.id == mainTex && v.type == ShaderPropertyType::Texture) return v.texture;
   }
   return fallback;
+}
+
+// A block's texture override, or null.
+const std::shared_ptr<Texture>* BlockTexture(const MaterialPropertyBlock& b) {
+  if (b.IsEmpty()) return nullptr;
+  const int mainTex = Ids().mainTex;
+  for (const PropertyValue& v : b.Values()) {
+    if (v.id == mainTex) return v.type == ShaderPropertyType::Texture ? &v.texture : nullptr;
+  }
+  return nullptr;
+}
+
+const std::shared_ptr<Texture>& MainTextureOf(const Material& m, const MaterialPropertyBlock& b,
+                                              const std::shared_ptr<Texture>& fallback) {
+  if (const std::shared_ptr<Texture>* t = BlockTexture(b)) return *t;
+  return MaterialTexture(m, fallback);
 }
 
 std::size_t HashKey(const void* mesh, const void* material, const void* texture, int order) {
@@ -157,6 +188,8 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
   const auto renderers = registry.MeshRenderers();
 
   // Pass 1: find each renderer's batch and count the batches' instances.
+  const Material* lastMaterial = nullptr;
+  const std::shared_ptr<Texture>* lastTexture = &kNoTexture;
   for (const MeshRenderer* r : renderers) {
     const std::shared_ptr<Mesh>& mesh = r->GetMesh();
     const std::shared_ptr<Material>& material = r->SharedMaterial();
@@ -172,8 +205,14 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
       rendererGather_.push_back(kSkip);
       continue;
     }
+    // Neighbours in the list mostly share a material: its texture is looked up once for them.
+    const std::shared_ptr<Texture>* blockTexture = BlockTexture(r->PropertyBlock());
+    if (material.get() != lastMaterial) {
+      lastMaterial = material.get();
+      lastTexture = &MaterialTexture(*material, kNoTexture);
+    }
     const std::shared_ptr<Texture>& texture =
-        MainTextureOf(*material, r->PropertyBlock(), kNoTexture);
+        blockTexture != nullptr ? *blockTexture : *lastTexture;
     const Key key{mesh.get(), material.get(), texture.get(),
                   material->IsTransparent() ? r->SortingOrder() : 0};
     const std::uint32_t g = GatherFor(key, mesh, material, texture);
