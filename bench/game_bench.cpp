@@ -1,21 +1,23 @@
 // The shipped mine, headless, one frame at a time.
-//   BM_MineFrame      one 1/60 s frame of Mine_00001 with 300 live blocks and the
+//   BM_MineFrame/N    one 1/60 s frame of Mine_00001 with N live blocks and the
 //                     built-in finger held down over them: field ray, strikes,
 //                     pickaxe swings, bursts, flying icons, counters, spawning,
 //                     particles, tweens and the audio frame clock all run.
-//   BM_MineBatches/N  the main camera's render list (RenderList::Collect) of the
+//   BM_MineCollect/N  the main camera's render list (RenderList::Collect) of the
 //                     same running scene with N live blocks; needs no GL.
 // Counters of BM_MineFrame: allocs_per_frame (heap allocations per timed frame
 // in steady state), pool_growth_frames (timed frames in which a block had to be
 // instantiated because no pooled one of its kind was free: the pool only grows,
 // ever more rarely; their allocations go to pool_growth_allocs, not to
 // allocs_per_frame) and live_blocks (living blocks at the end of the run).
-// Counters of BM_MineBatches, per frame: batches (mesh batches; the GL backend
+// Counters of BM_MineCollect, per frame: batches (mesh batches; the GL backend
 // draws each with one instanced call), draw_calls (RenderList::DrawCallCount:
-// batches plus sprites and particle batches), mesh_instances and live_blocks.
+// batches plus sprites and particle batches), mesh_instances, mesh_renderers
+// (registered, drawn or not) and live_blocks.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -26,6 +28,7 @@
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderList.hpp"
+#include "engine/render/RenderRegistry.hpp"
 #include "game/adcapture/AutoplayFinger.hpp"
 #include "game/field/BlockManager.hpp"
 #include "game/scenes/GameScenes.hpp"
@@ -33,7 +36,6 @@
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
-constexpr int kLiveBlocks = 300;
 // Frames between top-ups of the field, done outside the timed part.
 constexpr int kTopUpEvery = 30;
 // Pools, particle buffers, scheduler lists and caches reach their working size.
@@ -94,7 +96,7 @@ class MineRun {
 };
 
 void BM_MineFrame(benchmark::State& state) {
-  MineRun run(kLiveBlocks);
+  MineRun run(static_cast<int>(state.range(0)));
   engine::World& world = run.World();
   std::uint64_t steadyAllocs = 0;
   std::int64_t steadyFrames = 0;
@@ -125,7 +127,7 @@ void BM_MineFrame(benchmark::State& state) {
   state.counters["pool_growth_allocs"] = benchmark::Counter(static_cast<double>(growthAllocs));
   state.counters["live_blocks"] = benchmark::Counter(LiveBlocks());
 }
-BENCHMARK(BM_MineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MineFrame)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 // The main camera's view, as the GL backend builds it.
 engine::RenderView MainView() {
@@ -140,8 +142,10 @@ engine::RenderView MainView() {
   return view;
 }
 
-// Argument: live blocks. Times Collect only; the frames between run untimed.
-void BM_MineBatches(benchmark::State& state) {
+// Argument: live blocks. Times Collect only, by hand (PauseTiming and
+// ResumeTiming around the frames between cost more than a small Collect and
+// would be counted with it); the time is wall-clock.
+void BM_MineCollect(benchmark::State& state) {
   MineRun run(static_cast<int>(state.range(0)));
   engine::World& world = run.World();
   engine::RenderList list;
@@ -149,24 +153,36 @@ void BM_MineBatches(benchmark::State& state) {
   double drawCalls = 0.0;
   double instances = 0.0;
   double live = 0.0;
+  double renderers = 0.0;
   for (auto _ : state) {
-    engine::RenderList::Collect(world, MainView(), list);
+    const engine::RenderView view = MainView();
+    const auto start = std::chrono::steady_clock::now();
+    engine::RenderList::Collect(world, view, list);
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    renderers +=
+        static_cast<double>(world.Service<engine::RenderRegistry>().MeshRenderers().size());
     batches += static_cast<double>(list.OpaqueBatches().size() + list.TransparentBatches().size());
     drawCalls += static_cast<double>(list.DrawCallCount());
     instances += static_cast<double>(list.MeshInstanceCount());
-    state.PauseTiming();
     live += LiveBlocks();
     world.Step(kDt);
     if (run.CountFrame()) run.TopUp();
-    state.ResumeTiming();
   }
   state.counters["batches"] = benchmark::Counter(batches, benchmark::Counter::kAvgIterations);
   state.counters["draw_calls"] = benchmark::Counter(drawCalls, benchmark::Counter::kAvgIterations);
   state.counters["mesh_instances"] =
       benchmark::Counter(instances, benchmark::Counter::kAvgIterations);
   state.counters["live_blocks"] = benchmark::Counter(live, benchmark::Counter::kAvgIterations);
+  state.counters["mesh_renderers"] =
+      benchmark::Counter(renderers, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MineBatches)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MineCollect)
+    ->Arg(30)
+    ->Arg(300)
+    ->Arg(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

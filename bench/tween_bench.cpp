@@ -1,8 +1,13 @@
 // BM_TweenUpdate/N: one frame of N playing float value tweens.
+// BM_TweenUpdateFloat/N: one 1/60 s frame of N float tweens (OutQuad, 1 s,
+//   looping so the run stays steady); counter ns_per_tween.
+// BM_FloatArrayFloor/N: the floor under it, a plain loop easing N floats with
+//   OutQuad; counter ns_per_item.
 // BM_TweenCreate: create, start and kill one tween in a warm pool.
 // BM_SequenceCreate: the same for a two-tween sequence with a callback.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "bench/AllocCounter.hpp"
@@ -42,6 +47,49 @@ void BM_TweenUpdate(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TweenUpdate)->Arg(1000)->Arg(10000)->Arg(100000);
+
+void BM_TweenUpdateFloat(benchmark::State& state) {
+  engine::World world;
+  const int n = static_cast<int>(state.range(0));
+  std::vector<float> values(static_cast<std::size_t>(n), 0.0f);
+  for (int i = 0; i < n; ++i) {
+    FloatTween(&values[static_cast<std::size_t>(i)], 1.0f)
+        .SetEase(engine::Ease::OutQuad)
+        .SetLoops(-1);
+  }
+  for (int i = 0; i < 3; ++i) world.Step(kDt);
+
+  const std::uint64_t before = bench::AllocationCount();
+  for (auto _ : state) {
+    world.Service<engine::TweenManager>().Advance(engine::UpdateType::Normal, kDt, kDt);
+    benchmark::DoNotOptimize(values.data());
+  }
+  ReportAllocs(state, before);
+  state.counters["ns_per_tween"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TweenUpdateFloat)->Arg(1000)->Arg(10000)->Arg(64000);
+
+void BM_FloatArrayFloor(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  std::vector<float> values(n, 0.0f);
+  std::vector<float> elapsed(n, 0.0f);
+  for (std::size_t i = 0; i < n; ++i) elapsed[i] = static_cast<float>(i % 60) * kDt;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < n; ++i) {
+      float t = elapsed[i] + kDt;
+      if (t >= 1.0f) t -= 1.0f;
+      elapsed[i] = t;
+      values[i] = t * (2.0f - t);  // OutQuad from 0 to 1 over 1 s
+    }
+    benchmark::DoNotOptimize(values.data());
+  }
+  state.counters["ns_per_item"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(n),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FloatArrayFloor)->Arg(64000);
 
 void BM_TweenCreate(benchmark::State& state) {
   engine::World world;

@@ -28,6 +28,7 @@ Object::Object() {
   } else {
     handleIndex_ = static_cast<std::uint32_t>(t.slots.size());
     t.slots.push_back({});
+    detail::handleView = {t.slots.data(), static_cast<std::uint32_t>(t.slots.size())};
   }
   detail::HandleSlot& slot = t.slots[handleIndex_];
   slot.object = this;
@@ -40,12 +41,6 @@ Object::~Object() {
   slot.object = nullptr;
   ++slot.generation;
   t.freeSlots.push_back(handleIndex_);
-}
-
-bool Object::IsAlive(std::uint32_t index, std::uint32_t generation) {
-  const HandleTable& t = Table();
-  return index != 0 && index < t.slots.size() && t.slots[index].generation == generation &&
-         t.slots[index].object != nullptr;
 }
 
 }  // namespace engine

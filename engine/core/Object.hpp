@@ -18,6 +18,14 @@ struct HandleSlot {
   std::uint32_t generation = 1;
 };
 HandleSlot* HandleSlots();
+// Where the table's slots are and how many there are, kept current by Object:
+// a handle check is then a few inline loads, which matters as every frame
+// checks thousands of them.
+struct HandleTableView {
+  const HandleSlot* slots = nullptr;
+  std::uint32_t size = 0;
+};
+inline HandleTableView handleView;
 }  // namespace detail
 
 class Object {
@@ -34,7 +42,11 @@ class Object {
   // until the end of the frame.
   bool IsDestroyRequested() const { return destroyRequested_; }
 
-  static bool IsAlive(std::uint32_t index, std::uint32_t generation);
+  static bool IsAlive(std::uint32_t index, std::uint32_t generation) {
+    const detail::HandleTableView& v = detail::handleView;
+    return index != 0 && index < v.size && v.slots[index].generation == generation &&
+           v.slots[index].object != nullptr;
+  }
 
  protected:
   bool destroyRequested_ = false;

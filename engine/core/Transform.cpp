@@ -7,34 +7,44 @@
 
 namespace engine {
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
-  Matrix4x4 m = LocalMatrix();
-  for (const Transform* p = parent_; p != nullptr; p = p->parent_) m = p->LocalMatrix() * m;
+Matrix4x4 Transform::LocalMatrix() const {
+  // T * R * S written out: the rotation's columns scaled, the position as the last column.
+  const glm::mat3 r = glm::mat3_cast(localRotation_);
+  Matrix4x4 m;
+  m[0] = Vector4(r[0] * localScale_.x, 0.0f);
+  m[1] = Vector4(r[1] * localScale_.y, 0.0f);
+  m[2] = Vector4(r[2] * localScale_.z, 0.0f);
+  m[3] = Vector4(localPosition_, 1.0f);
   return m;
 }
 
-Vector3 Transform::Position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Transform::Changed() {
+  ++version_;
+  if (stale_) return;
+  stale_ = true;
+  for (Transform* child : children_) child->Changed();
+}
+
+void Transform::Recompute() const {
+  if (parent_ != nullptr) {
+    parent_->Refresh();
+    world_ = parent_->world_ * LocalMatrix();
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    lossyScale_ = parent_->lossyScale_ * localScale_;
+  } else {
+    world_ = LocalMatrix();
+    worldRotation_ = localRotation_;
+    lossyScale_ = localScale_;
+  }
+  stale_ = false;
 }
 
 void Transform::SetPosition(const Vector3& p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
-
-Quaternion Transform::Rotation() const {
-  Quaternion r = localRotation_;
-  for (const Transform* p = parent_; p != nullptr; p = p->parent_) r = p->localRotation_ * r;
-  return r;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(const Quaternion& r) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * r : r);
-}
-
-Vector3 Transform::LossyScale() const {
-  Vector3 s = localScale_;
-  for (const Transform* p = parent_; p != nullptr; p = p->parent_) s *= p->localScale_;
-  return s;
+  SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * r : r);
 }
 
 void Transform::Translate(const Vector3& delta, Space relativeTo) {
@@ -44,7 +54,7 @@ void Transform::Translate(const Vector3& delta, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
   const Quaternion q = Euler(eulerDegrees);
   if (relativeTo == Space::Self) {
-    localRotation_ = glm::normalize(localRotation_ * q);
+    SetLocalRotation(localRotation_ * q);
   } else {
     SetRotation(q * Rotation());
   }
@@ -82,10 +92,10 @@ void Transform::SetSiblingIndex(int index) {
   const auto it = std::find(list.begin(), list.end(), this);
   if (it == list.end()) return;
   list.erase(it);
-  const int clamped = (index < 0 || index > static_cast<int>(list.size()))
-                          ? static_cast<int>(list.size())
-                          : index;
+  const int clamped =
+      (index < 0 || index > static_cast<int>(list.size())) ? static_cast<int>(list.size()) : index;
   list.insert(list.begin() + clamped, this);
+  owner_->GetWorld().HierarchyChanged();
 }
 
 void Transform::DetachFromParent() {
@@ -93,6 +103,8 @@ void Transform::DetachFromParent() {
       parent_ ? parent_->children_ : owner_->GetWorld().MutableRootTransforms();
   std::erase(list, this);
   parent_ = nullptr;
+  Changed();
+  owner_->GetWorld().HierarchyChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -108,12 +120,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   } else {
     owner_->GetWorld().MutableRootTransforms().push_back(this);
   }
+  Changed();
   if (worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);
     const Vector3 ps = parent_ ? parent_->LossyScale() : Vector3{1.0f};
-    localScale_ = Vector3{ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
-                          ps.z != 0 ? scale.z / ps.z : scale.z};
+    SetLocalScale(Vector3{ps.x != 0 ? scale.x / ps.x : scale.x,
+                          ps.y != 0 ? scale.y / ps.y : scale.y,
+                          ps.z != 0 ? scale.z / ps.z : scale.z});
   }
   owner_->GetWorld().OnParentChanged(*owner_);
 }

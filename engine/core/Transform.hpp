@@ -1,6 +1,15 @@
 #pragma once
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
-// Local values are stored; world values are derived by walking up the parents.
+// Local values are stored; world values (matrix, rotation, lossy scale) are
+// cached. A change of local values or of the parent marks the transform and
+// everything below it stale, stopping at a stale one (below a stale transform
+// everything is stale already), and a stale transform recomputes from its
+// parent's cache when next read. So a read costs nothing while nothing above
+// moved, and moving a parent costs one visit per descendant, once per frame.
+//
+// Version() changes whenever the world values may have changed; readers that
+// keep derived data (physics shapes, say) compare it to skip the unmoved.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Matrix4x4.hpp"
@@ -23,30 +32,56 @@ class Transform {
 
   // Local values, relative to the parent.
   const Vector3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Changed();
+  }
   const Quaternion& LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& r) { localRotation_ = glm::normalize(r); }
+  void SetLocalRotation(const Quaternion& r) {
+    localRotation_ = glm::normalize(r);
+    Changed();
+  }
   Vector3 LocalEulerAngles() const { return ToEuler(localRotation_); }
-  void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Euler(degrees); }
+  void SetLocalEulerAngles(const Vector3& degrees) {
+    localRotation_ = Euler(degrees);
+    Changed();
+  }
   const Vector3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Changed();
+  }
 
   // World values.
-  Vector3 Position() const;
+  Vector3 Position() const { return Vector3(LocalToWorldMatrix()[3]); }
   void SetPosition(const Vector3& p);
-  Quaternion Rotation() const;
+  const Quaternion& Rotation() const {
+    Refresh();
+    return worldRotation_;
+  }
   void SetRotation(const Quaternion& r);
   Vector3 EulerAngles() const { return ToEuler(Rotation()); }
   void SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
   // Product of the scales up the hierarchy (exact without skew).
-  Vector3 LossyScale() const;
+  const Vector3& LossyScale() const {
+    Refresh();
+    return lossyScale_;
+  }
 
   Vector3 Forward() const { return Rotation() * vec3::forward; }
   Vector3 Right() const { return Rotation() * vec3::right; }
   Vector3 Up() const { return Rotation() * vec3::up; }
 
-  Matrix4x4 LocalMatrix() const { return TRS(localPosition_, localRotation_, localScale_); }
-  Matrix4x4 LocalToWorldMatrix() const;
+  Matrix4x4 LocalMatrix() const;
+  const Matrix4x4& LocalToWorldMatrix() const {
+    Refresh();
+    return world_;
+  }
+  // Changes whenever the world values may have; equal values mean unmoved.
+  std::uint32_t Version() const {
+    Refresh();
+    return version_;
+  }
   Matrix4x4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
   Vector3 TransformPoint(const Vector3& p) const { return MultiplyPoint(LocalToWorldMatrix(), p); }
   Vector3 InverseTransformPoint(const Vector3& p) const {
@@ -77,6 +112,12 @@ class Transform {
  private:
   friend class World;
   void DetachFromParent();
+  // Marks this transform and its descendants stale.
+  void Changed();
+  void Refresh() const {
+    if (stale_) Recompute();
+  }
+  void Recompute() const;
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;
@@ -84,6 +125,13 @@ class Transform {
   Vector3 localPosition_{0.0f};
   Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vector3 localScale_{1.0f};
+
+  // The world cache; valid while !stale_.
+  mutable Matrix4x4 world_{1.0f};
+  mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable Vector3 lossyScale_{1.0f};
+  mutable bool stale_ = true;
+  std::uint32_t version_ = 0;
 };
 
 }  // namespace engine

@@ -208,7 +208,10 @@ void World::RefreshActiveInHierarchy(SceneObject& object) {
   }
 }
 
-void World::OnParentChanged(SceneObject& object) { RefreshActiveInHierarchy(object); }
+void World::OnParentChanged(SceneObject& object) {
+  HierarchyChanged();
+  RefreshActiveInHierarchy(object);
+}
 
 void World::ApplyHierarchyActive(SceneObject& object, bool parentActive) {
   object.activeInHierarchy_ = parentActive && object.activeSelf_;

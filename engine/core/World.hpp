@@ -49,8 +49,8 @@ class World {
   // --- Objects ---------------------------------------------------------------
   SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
   SceneObject* Instantiate(const Template& tmpl, Transform* parent = nullptr);
-  SceneObject* Instantiate(const Template& tmpl, const Vector3& position, const Quaternion& rotation,
-                           Transform* parent = nullptr);
+  SceneObject* Instantiate(const Template& tmpl, const Vector3& position,
+                           const Quaternion& rotation, Transform* parent = nullptr);
   // Deferred to the end of the frame; the object keeps running until then.
   void Destroy(SceneObject* object);
   void Destroy(Component* component);
@@ -120,6 +120,10 @@ class World {
   void OnComponentEnabledChanged(Component& c);
   void RefreshActiveInHierarchy(SceneObject& object);
   void OnParentChanged(SceneObject& object);
+  // Counts changes of parents and sibling order anywhere in the world, for
+  // caches of tree walks (a canvas's raycast targets).
+  std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+  void HierarchyChanged() { ++hierarchyVersion_; }
   void DestroyAllNotKept();
   void BuildScene(const SceneBuilder& builder);
 
@@ -160,6 +164,7 @@ class World {
   std::vector<Handle<Component>> destroyComponents_;
   std::uint64_t nextCreationOrder_ = 1;
   int suspendDepth_ = 0;
+  std::uint64_t hierarchyVersion_ = 0;
   bool paused_ = false;
   bool quitRequested_ = false;
 

@@ -105,15 +105,7 @@ bool ColliderShape::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) 
   return true;
 }
 
-WorldPose WorldPose::Of(const Transform& t) {
-  WorldPose pose{t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
-  for (const Transform* p = t.Parent(); p != nullptr; p = p->Parent()) {
-    pose.position = p->LocalPosition() + p->LocalRotation() * (p->LocalScale() * pose.position);
-    pose.rotation = p->LocalRotation() * pose.rotation;
-    pose.scale *= p->LocalScale();
-  }
-  return pose;
-}
+WorldPose WorldPose::Of(const Transform& t) { return {t.Position(), t.Rotation(), t.LossyScale()}; }
 
 // --- Collider ------------------------------------------------------------------------
 

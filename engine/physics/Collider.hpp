@@ -62,8 +62,8 @@ class Collider : public Component {
   std::uint32_t slot_ = 0;
 };
 
-// World position, rotation and per-axis scale of a transform, composed from the
-// local values up the hierarchy (exact without skew, like LossyScale).
+// World position, rotation and per-axis scale of a transform, from its cached
+// world values (exact without skew, like LossyScale).
 struct WorldPose {
   Vector3 position{0.0f};
   Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};

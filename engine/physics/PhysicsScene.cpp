@@ -48,32 +48,51 @@ PhysicsScene::PhysicsScene(World& world) : world_(world) {}
 
 void PhysicsScene::Register(Collider& c) {
   if (c.scene_ != nullptr) return;
+  ++changes_;
   c.scene_ = this;
-  c.slot_ = static_cast<std::uint32_t>(entries_.size());
-  Entry e{};
+  std::uint32_t slot;
+  if (!freeEntries_.empty()) {
+    slot = freeEntries_.back();
+    freeEntries_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(entries_.size());
+    entries_.emplace_back();
+  }
+  c.slot_ = slot;
+  Entry& e = entries_[slot];
+  e = Entry{};
   e.collider = &c;
   e.order = c.CreationIndex();
-  SetShape(e, c.WorldShape());
-  entries_.push_back(e);
-  gridDirty_ = true;
+  ReadShape(slot);
+  // The slot's grid cells, if it has any, belong to whoever held it before.
+  e.big = false;
+  MakeLoose(slot);
 }
 
 void PhysicsScene::Unregister(Collider& c) {
   if (c.scene_ != this) return;
+  ++changes_;
   const std::uint32_t slot = c.slot_;
-  if (slot + 1 != entries_.size()) {
-    entries_[slot] = entries_.back();
-    entries_[slot].collider->slot_ = slot;
+  Entry& e = entries_[slot];
+  e.collider = nullptr;
+  if (e.loose) {
+    std::erase(loose_, slot);
+    e.loose = false;
   }
-  entries_.pop_back();
+  if (e.big) {
+    std::erase(big_, slot);
+    e.big = false;
+  }
+  freeEntries_.push_back(slot);
   c.scene_ = nullptr;
-  gridDirty_ = true;
+  // Enough empty slots make every walk slower than a rebuild would.
+  if (freeEntries_.size() * 4 > entries_.size() + 64) gridDirty_ = true;
 }
 
 void PhysicsScene::ShapeChanged(Collider& c) {
   if (c.scene_ != this) return;
-  SetShape(entries_[c.slot_], c.WorldShape());
-  gridDirty_ = true;
+  ++changes_;
+  ReadShape(c.slot_);
 }
 
 void PhysicsScene::SetShape(Entry& e, const ColliderShape& shape) {
@@ -83,17 +102,35 @@ void PhysicsScene::SetShape(Entry& e, const ColliderShape& shape) {
   e.max = b.max();
 }
 
+// Reads the collider's shape and keeps the grid honest about where it is.
+void PhysicsScene::ReadShape(std::uint32_t index) {
+  Entry& e = entries_[index];
+  e.version = e.collider->GetTransform().Version();
+  const ColliderShape shape = e.collider->WorldShape();
+  if (shape == e.shape) return;
+  SetShape(e, shape);
+  if (gridDirty_ || e.loose || e.big) return;
+  if (CellOf(e.min) != e.cellMin || CellOf(e.max) != e.cellMax) MakeLoose(index);
+}
+
+void PhysicsScene::MakeLoose(std::uint32_t index) {
+  Entry& e = entries_[index];
+  if (e.loose || gridDirty_) return;
+  e.loose = true;
+  loose_.push_back(index);
+  // The loose ones cost every query; past a share of the colliders a rebuild pays.
+  if (loose_.size() * 8 > entries_.size() + 64) gridDirty_ = true;
+}
+
 void PhysicsScene::SyncTransforms() {
   ReadPoses();
   syncedFrame_ = world_.GetTime().frameCount;
 }
 
 void PhysicsScene::ReadPoses() {
-  for (Entry& e : entries_) {
-    const ColliderShape shape = e.collider->WorldShape();
-    if (shape == e.shape) continue;
-    SetShape(e, shape);
-    gridDirty_ = true;
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    if (e.collider != nullptr && e.collider->GetTransform().Version() != e.version) ReadShape(i);
   }
 }
 
@@ -117,6 +154,20 @@ std::uint32_t PhysicsScene::Bucket(const glm::ivec3& cell) const {
 
 void PhysicsScene::Rebuild() {
   gridDirty_ = false;
+  // Close the empty slots, keeping the live entries in their order.
+  if (!freeEntries_.empty()) {
+    std::uint32_t out = 0;
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].collider == nullptr) continue;
+      if (out != i) entries_[out] = entries_[i];
+      entries_[out].collider->slot_ = out;
+      ++out;
+    }
+    entries_.resize(out);
+    freeEntries_.clear();
+  }
+  for (Entry& e : entries_) e.loose = false;
+  loose_.clear();
   big_.clear();
   gridEmpty_ = true;
   bucketMask_ = 0;
@@ -197,7 +248,7 @@ std::uint32_t PhysicsScene::NextStamp() {
 }
 
 bool PhysicsScene::Accept(Entry& e, LayerMask mask, std::uint32_t stamp) const {
-  if (e.stamp == stamp) return false;
+  if (e.stamp == stamp || e.collider == nullptr) return false;
   e.stamp = stamp;
   const int layer = e.collider->GetSceneObject().Layer();
   return layer >= 0 && layer < Layers::kCount && ((mask >> layer) & 1u) != 0;
@@ -209,6 +260,9 @@ void PhysicsScene::ForEachNear(const Vector3& min, const Vector3& max, LayerMask
   for (std::uint32_t i : big_) {
     if (Accept(entries_[i], mask, stamp)) f(i);
   }
+  for (std::uint32_t i : loose_) {
+    if (Accept(entries_[i], mask, stamp)) f(i);
+  }
   if (gridEmpty_) return;
   const glm::ivec3 lo = glm::max(CellOf(min), gridCellMin_);
   const glm::ivec3 hi = glm::min(CellOf(max), gridCellMax_);
@@ -218,7 +272,7 @@ void PhysicsScene::ForEachNear(const Vector3& min, const Vector3& max, LayerMask
   if (cells > cap) {
     // A query as large as the world: scanning beats visiting empty cells.
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-      if (!entries_[i].big && Accept(entries_[i], mask, stamp)) f(i);
+      if (!entries_[i].big && !entries_[i].loose && Accept(entries_[i], mask, stamp)) f(i);
     }
     return;
   }
@@ -241,6 +295,9 @@ void PhysicsScene::WalkRay(const Ray& ray, float maxDistance, LayerMask mask, F&
   if (glm::dot(ray.direction, ray.direction) < 0.5f) return;  // no direction
   float limit = maxDistance;
   for (std::uint32_t i : big_) {
+    if (Accept(entries_[i], mask, stamp)) limit = std::min(limit, f(i));
+  }
+  for (std::uint32_t i : loose_) {
     if (Accept(entries_[i], mask, stamp)) limit = std::min(limit, f(i));
   }
   if (gridEmpty_) return;

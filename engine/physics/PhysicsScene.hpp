@@ -2,15 +2,21 @@
 // The physics of one world: the registered colliders, a spatial hash over them
 // and the gravity values. Nothing is simulated; it answers queries.
 //
-// Poses are read lazily: the first query of a frame re-reads every registered
-// collider's transform (and SyncTransforms() does so on demand), so a collider
-// moved during a frame is seen where it is from the next frame on, like the
-// picture the player saw. Enabling, disabling, destroying or reshaping a
-// collider is seen at once. With auto sync on, every query re-reads poses.
+// Poses are read lazily: the first query of a frame re-reads the colliders
+// whose transforms changed since they were last read (a transform's version
+// tells), and SyncTransforms() does so on demand, so a collider moved during a
+// frame is seen where it is from the next frame on, like the picture the player
+// saw. Enabling, disabling, destroying or reshaping a collider is seen at once.
+// With auto sync on, every query re-reads poses.
 //
-// The hash is a uniform grid whose cell is the median collider size, rebuilt
-// whenever something changed; a collider spanning many cells is kept in a short
-// list tested by every query. Queries cost the colliders near them, not all.
+// The hash is a uniform grid whose cell is the median collider size; a collider
+// spanning many cells is kept in a short list tested by every query. Between
+// rebuilds the grid is kept up incrementally: a collider that moves within its
+// cells changes nothing, one that leaves them (or is new) joins a loose list
+// that every query tests too, and a removed one leaves an empty slot that
+// queries skip. The grid is rebuilt only once the loose list or the empty
+// slots grow past a fraction of the colliders. Queries cost the colliders near
+// them, not all.
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -50,7 +56,10 @@ class PhysicsScene final : public WorldService {
   // Every hit within maxDistance, nearest first, replacing the vector's contents.
   void RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, std::vector<RaycastHit>& out);
 
-  std::size_t ColliderCount() const { return entries_.size(); }
+  std::size_t ColliderCount() const { return entries_.size() - freeEntries_.size(); }
+  // Counts registrations, removals and shape changes: equal counts mean the
+  // same colliders with the same local shapes.
+  std::uint64_t ChangeCount() const { return changes_; }
 
   // Bookkeeping, called by Collider.
   void Register(Collider& c);
@@ -59,7 +68,7 @@ class PhysicsScene final : public WorldService {
 
  private:
   struct Entry {
-    Collider* collider;
+    Collider* collider;  // null while the slot is free
     ColliderShape shape;
     Vector3 min;
     Vector3 max;
@@ -67,13 +76,17 @@ class PhysicsScene final : public WorldService {
     glm::ivec3 cellMax;
     std::uint64_t order;
     std::uint32_t stamp;
+    std::uint32_t version;  // of the transform when the shape was read
     bool big;
+    bool loose;  // in loose_: its grid cells (if any) are not where it is
   };
 
   void Refresh();
   void ReadPoses();
   void Rebuild();
   void SetShape(Entry& e, const ColliderShape& shape);
+  void ReadShape(std::uint32_t index);
+  void MakeLoose(std::uint32_t index);
   glm::ivec3 CellOf(const Vector3& p) const;
   std::uint32_t Bucket(const glm::ivec3& cell) const;
   std::uint32_t NextStamp();
@@ -93,9 +106,12 @@ class PhysicsScene final : public WorldService {
   bool autoSync_ = false;
   int syncedFrame_ = -1;  // frame count when poses were last read
   bool gridDirty_ = true;
+  std::uint64_t changes_ = 0;
 
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> big_;
+  std::vector<std::uint32_t> loose_;
+  std::vector<std::uint32_t> freeEntries_;
   std::vector<std::uint32_t> bucketStart_;
   std::vector<std::uint32_t> bucketItems_;
   std::uint32_t bucketMask_ = 0;

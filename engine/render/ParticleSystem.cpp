@@ -34,6 +34,10 @@ ParticleSystem::ParticleSystem() : Renderer(RendererKind::Particles) {
   SetSharedMaterial(DefaultParticleMaterial());
 }
 
+ParticleSystem::~ParticleSystem() {
+  if (Registry() != nullptr) Registry()->Remove(*this);
+}
+
 namespace {
 
 // Visits the particle systems below `t` (not t's own), without building lists.
@@ -74,6 +78,7 @@ void ParticleSystem::StartCycle() {
   }
   random_.Seed(seed_);
   ReserveParticles();
+  if (Registry() != nullptr) Registry()->Wake(*this);
 }
 
 void ParticleSystem::ReserveParticles() {
@@ -112,6 +117,7 @@ void ParticleSystem::Emit(int count) {
   const Quaternion rotation = t.Rotation();
   for (int i = 0; i < count; ++i) EmitOne(toWorld, rotation);
   stopActionDone_ = false;
+  if (Registry() != nullptr) Registry()->Wake(*this);
 }
 
 void ParticleSystem::EmitOne(const Matrix4x4& toWorld, const Quaternion& worldRotation) {

@@ -112,6 +112,8 @@ class ParticleSystem : public Renderer {
   static constexpr Vector3 kGravity{0.0f, -9.81f, 0.0f};
 
   ParticleSystem();
+  // Leaves the registry while still a whole ParticleSystem (it is in the awake list).
+  ~ParticleSystem() override;
 
   ParticleMainModule& Main() { return main_; }
   const ParticleMainModule& Main() const { return main_; }
@@ -179,6 +181,7 @@ class ParticleSystem : public Renderer {
   void OnDisable() override;
 
  private:
+  friend class RenderRegistry;
   template <class F>
   void ForTree(bool withChildren, F&& f);
   void StartCycle();
@@ -201,6 +204,9 @@ class ParticleSystem : public Renderer {
   bool playing_ = false;
   bool emitting_ = false;
   bool stopActionDone_ = true;
+  bool awake_ = false;  // in the registry's awake list
+  // Nothing to simulate: a step would change nothing.
+  bool Idle() const { return !playing_ && !emitting_ && particles_.empty() && stopActionDone_; }
   float time_ = 0.0f;
   double emitDebt_ = 0.0;  // fractional particles owed by the rate
 };

@@ -28,34 +28,65 @@ InstanceData MaterialValues(const Material& m) {
   return d;
 }
 
+// The shader property ids the list reads, fetched once: each shader_ids call
+// is an out-of-line call behind a guard, and the loops below ask per renderer.
+struct ListIds {
+  int color = shader_ids::Color();
+  int emission = shader_ids::EmissionColor();
+  int glow = shader_ids::GlowTightness();
+  int crack = shader_ids::CrackAmount();
+  int texST = shader_ids::MainTexST();
+  int mainTex = shader_ids::MainTex();
+};
+
+const ListIds& Ids() {
+  static const ListIds ids;
+  return ids;
+}
+
 // Overrides from a renderer's block win over the material's values.
 void ApplyBlock(const MaterialPropertyBlock& block, InstanceData& d) {
+  const ListIds& ids = Ids();
   for (const PropertyValue& v : block.Values()) {
     if (v.type == ShaderPropertyType::Texture) continue;
-    if (v.id == shader_ids::Color()) {
+    if (v.id == ids.color) {
       d.color = v.value;
-    } else if (v.id == shader_ids::EmissionColor()) {
+    } else if (v.id == ids.emission) {
       d.emission = v.value;
-    } else if (v.id == shader_ids::GlowTightness()) {
+    } else if (v.id == ids.glow) {
       d.params.x = v.value.x;
-    } else if (v.id == shader_ids::CrackAmount()) {
+    } else if (v.id == ids.crack) {
       d.params.y = v.value.x;
-    } else if (v.id == shader_ids::MainTexST()) {
+    } else if (v.id == ids.texST) {
       d.texST = v.value;
     }
   }
 }
 
-const std::shared_ptr<Texture>& MainTextureOf(const Material& m, const MaterialPropertyBlock& b,
-                                              const std::shared_ptr<Texture>& fallback) {
-  if (const PropertyValue* v = b.Find(shader_ids::MainTex());
-      v != nullptr && v->type == ShaderPropertyType::Texture) {
-    return v->texture;
-  }
+// The texture a material draws with unless a block overrides it.
+const std::shared_ptr<Texture>& MaterialTexture(const Material& m,
+                                                const std::shared_ptr<Texture>& fallback) {
+  const int mainTex = Ids().mainTex;
   for (const PropertyValue& v : m.Values()) {
-    if (v.id == shader_ids::MainTex() && v.type == ShaderPropertyType::Texture) return v.texture;
+    if (v.id == mainTex && v.type == ShaderPropertyType::Texture) return v.texture;
   }
   return fallback;
+}
+
+// A block's texture override, or null.
+const std::shared_ptr<Texture>* BlockTexture(const MaterialPropertyBlock& b) {
+  if (b.IsEmpty()) return nullptr;
+  const int mainTex = Ids().mainTex;
+  for (const PropertyValue& v : b.Values()) {
+    if (v.id == mainTex) return v.type == ShaderPropertyType::Texture ? &v.texture : nullptr;
+  }
+  return nullptr;
+}
+
+const std::shared_ptr<Texture>& MainTextureOf(const Material& m, const MaterialPropertyBlock& b,
+                                              const std::shared_ptr<Texture>& fallback) {
+  if (const std::shared_ptr<Texture>* t = BlockTexture(b)) return *t;
+  return MaterialTexture(m, fallback);
 }
 
 std::size_t HashKey(const void* mesh, const void* material, const void* texture, int order) {
@@ -73,23 +104,6 @@ std::size_t HashKey(const void* mesh, const void* material, const void* texture,
   return static_cast<std::size_t>(h);
 }
 
-// World matrix of a transform; a root's is composed directly, skipping the general
-// path's matrix products (most field blocks are roots or one level down).
-Matrix4x4 WorldMatrix(const Transform& t) {
-  auto compose = [](const Transform& x) {
-    const glm::mat3 r = glm::mat3_cast(x.LocalRotation());
-    const Vector3& s = x.LocalScale();
-    Matrix4x4 m;
-    m[0] = Vector4(r[0] * s.x, 0.0f);
-    m[1] = Vector4(r[1] * s.y, 0.0f);
-    m[2] = Vector4(r[2] * s.z, 0.0f);
-    m[3] = Vector4(x.LocalPosition(), 1.0f);
-    return m;
-  };
-  if (t.Parent() == nullptr) return compose(t);
-  return t.Parent()->LocalToWorldMatrix() * compose(t);
-}
-
 float MaxAbs(const Vector3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
 
 }  // namespace
@@ -100,7 +114,7 @@ void RenderList::Reset(const RenderView& view) {
   // Clearing releases last frame's references; the vectors keep their capacity.
   opaque_.clear();
   transparent_.clear();
-  instances_.clear();
+  instanceCount_ = 0;
   gathers_.clear();
   rendererGather_.clear();
   rendererModel_.clear();
@@ -174,22 +188,31 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
   const auto renderers = registry.MeshRenderers();
 
   // Pass 1: find each renderer's batch and count the batches' instances.
+  const Material* lastMaterial = nullptr;
+  const std::shared_ptr<Texture>* lastTexture = &kNoTexture;
   for (const MeshRenderer* r : renderers) {
     const std::shared_ptr<Mesh>& mesh = r->GetMesh();
     const std::shared_ptr<Material>& material = r->SharedMaterial();
     if (mesh == nullptr || material == nullptr ||
         !InMask(view_.cullingMask, r->GetSceneObject().Layer())) {
       rendererGather_.push_back(kSkip);
-      rendererModel_.emplace_back(1.0f);
+      rendererModel_.push_back(nullptr);
       continue;
     }
-    const Matrix4x4& model = rendererModel_.emplace_back(WorldMatrix(r->GetTransform()));
+    const Matrix4x4& model = r->GetTransform().LocalToWorldMatrix();
+    rendererModel_.push_back(&model);
     if (!Visible(TransformBounds(model, mesh->GetBounds()))) {
       rendererGather_.push_back(kSkip);
       continue;
     }
+    // Neighbours in the list mostly share a material: its texture is looked up once for them.
+    const std::shared_ptr<Texture>* blockTexture = BlockTexture(r->PropertyBlock());
+    if (material.get() != lastMaterial) {
+      lastMaterial = material.get();
+      lastTexture = &MaterialTexture(*material, kNoTexture);
+    }
     const std::shared_ptr<Texture>& texture =
-        MainTextureOf(*material, r->PropertyBlock(), kNoTexture);
+        blockTexture != nullptr ? *blockTexture : *lastTexture;
     const Key key{mesh.get(), material.get(), texture.get(),
                   material->IsTransparent() ? r->SortingOrder() : 0};
     const std::uint32_t g = GatherFor(key, mesh, material, texture);
@@ -220,7 +243,8 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
     gathers_[i].cursor = total;
     total += gathers_[i].count;
   }
-  instances_.resize(total);
+  if (instances_.size() < total) instances_.resize(total);
+  instanceCount_ = total;
 
   // Pass 2: write every instance into its batch's run.
   for (std::size_t i = 0; i < renderers.size(); ++i) {
@@ -229,7 +253,7 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
     Gather& gather = gathers_[g];
     InstanceData& d = instances_[gather.cursor++];
     d = gather.values;
-    d.model = rendererModel_[i];
+    d.model = *rendererModel_[i];
     const MaterialPropertyBlock& block = renderers[i]->PropertyBlock();
     if (!block.IsEmpty()) ApplyBlock(block, d);
   }
@@ -289,7 +313,8 @@ void RenderList::Collect(World& world, const RenderView& view, RenderList& out) 
     s.distance = glm::length(Vector3(world[3]) - view.position);
   }
 
-  for (ParticleSystem* ps : registry.ParticleSystems()) {
+  // Only awake systems can hold particles.
+  for (ParticleSystem* ps : registry.AwakeParticleSystems()) {
     if (ps->ParticleCount() == 0 || ps->SharedMaterial() == nullptr) continue;
     if (!InMask(view.cullingMask, ps->GetSceneObject().Layer())) continue;
     if (view.frustumCull && !out.Visible(ps->GetBounds())) continue;

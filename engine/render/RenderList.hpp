@@ -145,14 +145,14 @@ class RenderList {
   std::span<const MeshBatch> OpaqueBatches() const { return opaque_; }
   std::span<const MeshBatch> TransparentBatches() const { return transparent_; }
   // Every mesh instance of the frame; each batch owns one run of it.
-  std::span<const InstanceData> Instances() const { return instances_; }
+  std::span<const InstanceData> Instances() const { return {instances_.data(), instanceCount_}; }
   std::span<const SpriteDraw> Sprites() const { return sprites_; }
   std::span<const ParticleBatch> ParticleBatches() const { return particleBatches_; }
   std::span<const ParticleVertex> ParticleVertices() const { return particleVertices_; }
   // Every transparent item in drawing order.
   std::span<const TransparentDraw> TransparentDraws() const { return transparentDraws_; }
 
-  std::size_t MeshInstanceCount() const { return instances_.size(); }
+  std::size_t MeshInstanceCount() const { return instanceCount_; }
   // Instanced calls for the batches plus one per sprite and per particle batch.
   std::size_t DrawCallCount() const {
     return opaque_.size() + transparent_.size() + sprites_.size() + particleBatches_.size();
@@ -201,7 +201,10 @@ class RenderList {
   LightData light_;
   std::vector<MeshBatch> opaque_;
   std::vector<MeshBatch> transparent_;
+  // Grows to the largest frame and stays: every record in use is written in
+  // full each frame, so clearing and value-initialising them again would be waste.
   std::vector<InstanceData> instances_;
+  std::size_t instanceCount_ = 0;
   std::vector<SpriteDraw> sprites_;
   std::vector<ParticleBatch> particleBatches_;
   std::vector<ParticleVertex> particleVertices_;
@@ -209,8 +212,10 @@ class RenderList {
   // Scratch, kept for its capacity.
   std::vector<Gather> gathers_;
   std::vector<std::uint32_t> rendererGather_;  // per registered mesh renderer; kSkip if not drawn
-  std::vector<Matrix4x4> rendererModel_;       // its world matrix, found in the first pass
-  Vector4 planes_[6];                          // clip planes when culling (xyz normal, w offset)
+  // Its world matrix, found in the first pass: the transform's own cache, which
+  // nothing changes while the list is collected.
+  std::vector<const Matrix4x4*> rendererModel_;
+  Vector4 planes_[6];  // clip planes when culling (xyz normal, w offset)
   std::vector<std::uint32_t> order_;
   // Open-addressing table from key to gather, emptied by bumping the stamp.
   std::vector<Slot> table_;

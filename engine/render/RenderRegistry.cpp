@@ -53,6 +53,7 @@ void RenderRegistry::Add(Renderer& r) {
     case RendererKind::Particles:
       r.registrySlot_ = static_cast<int>(particles_.size());
       particles_.push_back(static_cast<ParticleSystem*>(&r));
+      Wake(static_cast<ParticleSystem&>(r));
       break;
   }
 }
@@ -67,9 +68,15 @@ void RenderRegistry::Remove(Renderer& r) {
     case RendererKind::Sprite:
       RemoveAt(sprites_, r.registrySlot_, fix);
       break;
-    case RendererKind::Particles:
+    case RendererKind::Particles: {
       RemoveAt(particles_, r.registrySlot_, fix);
+      auto& ps = static_cast<ParticleSystem&>(r);
+      if (ps.awake_) {
+        std::erase(awake_, &ps);
+        ps.awake_ = false;
+      }
       break;
+    }
   }
   r.registry_ = nullptr;
   r.registrySlot_ = -1;
@@ -90,12 +97,27 @@ void RenderRegistry::Remove(Light& l) {
 
 void RenderRegistry::QueueStopAction(ParticleSystem& ps) { stopActions_.emplace_back(&ps); }
 
+void RenderRegistry::Wake(ParticleSystem& ps) {
+  if (ps.registry_ != this || ps.awake_ || ps.Idle()) return;
+  ps.awake_ = true;
+  awake_.push_back(&ps);
+}
+
 void RenderRegistry::SimulateParticles(float dt, float unscaledDt) {
-  for (std::size_t i = 0; i < particles_.size(); ++i) {
-    ParticleSystem& ps = *particles_[i];
+  // Simulating touches nothing but the system itself (stop actions wait in a
+  // queue), so the list stays put while it runs; systems that went idle leave it.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < awake_.size(); ++i) {
+    ParticleSystem& ps = *awake_[i];
     const ParticleMainModule& main = ps.Main();
     ps.Simulate((main.useUnscaledTime ? unscaledDt : dt) * main.simulationSpeed);
+    if (ps.Idle()) {
+      ps.awake_ = false;
+    } else {
+      awake_[kept++] = &ps;
+    }
   }
+  awake_.resize(kept);
   for (Handle<ParticleSystem>& h : stopActions_) {
     ParticleSystem* ps = h.Get();
     if (ps == nullptr) continue;

@@ -29,6 +29,10 @@ class RenderRegistry : public WorldService {
   std::span<MeshRenderer* const> MeshRenderers() const { return meshes_; }
   std::span<SpriteRenderer* const> SpriteRenderers() const { return sprites_; }
   std::span<ParticleSystem* const> ParticleSystems() const { return particles_; }
+  // The registered particle systems that are not idle: emitting, holding
+  // particles or owing their stop action. Idle ones cost nothing per frame;
+  // Play and Emit put a system back here.
+  std::span<ParticleSystem* const> AwakeParticleSystems() const { return awake_; }
   // The light that lights the scene: the first enabled one still enabled; null if none.
   Light* MainLight() const { return lights_.empty() ? nullptr : lights_.front(); }
   std::size_t RendererCount() const { return meshes_.size() + sprites_.size() + particles_.size(); }
@@ -46,11 +50,13 @@ class RenderRegistry : public WorldService {
   void Remove(Light& l);
   // Stop actions run after the simulation loop, since they may change the lists.
   void QueueStopAction(ParticleSystem& ps);
+  void Wake(ParticleSystem& ps);
 
   World& world_;
   std::vector<MeshRenderer*> meshes_;
   std::vector<SpriteRenderer*> sprites_;
   std::vector<ParticleSystem*> particles_;
+  std::vector<ParticleSystem*> awake_;
   std::vector<Light*> lights_;  // in enable order: the front one lights the scene
   std::vector<Handle<ParticleSystem>> stopActions_;
 };

@@ -260,11 +260,15 @@ void TweenManager::Grow() {
   chunks_.push_back(std::make_unique<TweenData[]>(kChunkSize));
   for (std::uint32_t i = 0; i < kChunkSize; ++i) chunks_.back()[i].self = base + i;
   // Every list holds each slot at most once: with room for all of them, a warm
-  // pool never allocates.
+  // pool never allocates. Room doubles, so growing chunk by chunk copies each
+  // list a logarithmic number of times rather than once per chunk.
   const std::size_t capacity = Capacity();
-  freeSlots_.reserve(capacity);
-  pendingFree_.reserve(capacity);
-  active_.reserve(capacity);
+  auto reserve = [capacity](std::vector<std::uint32_t>& list) {
+    if (list.capacity() < capacity) list.reserve(std::max(capacity, list.capacity() * 2));
+  };
+  reserve(freeSlots_);
+  reserve(pendingFree_);
+  reserve(active_);
   for (std::uint32_t i = kChunkSize; i-- > 0;) freeSlots_.push_back(base + i);
 }
 
@@ -577,6 +581,26 @@ void TweenManager::Step(TweenData& t, double dt) {
   const double full = FullDuration(t);
   double position = t.position + dt;
   if (position > full - kTimeEpsilon) position = full;
+  // Most frames of most tweens: a float tween moving on inside the loop it is
+  // in. It has no loop change, end or callback to weigh, so it writes and is
+  // done; the general path would do the same for it (see TweenerGoto, Split).
+  if (t.kind == TweenKind::Float && !t.onUpdate && !t.hasTarget && position > t.position &&
+      t.duration > 0.0) {
+    const int loop = t.completedLoops;
+    const double local = position - loop * t.duration;
+    if (local > 0.0 && local + kTimeEpsilon < t.duration) {
+      float fraction = static_cast<float>(local * t.invDuration);
+      if (t.loopType == LoopType::Yoyo && (loop & 1) != 0) fraction = 1.0f - fraction;
+      const float e = EvaluateEase(t.ease, fraction, t.overshoot);
+      const auto inc = static_cast<float>(t.loopType == LoopType::Incremental ? loop : 0);
+      const double v = LerpExact(t.fromScalar, t.toScalar, e) + (t.toScalar - t.fromScalar) * inc;
+      t.position = position;
+      t.complete = false;
+      t.setter.As<void(float)>()(static_cast<float>(v));
+      t.applied = true;
+      return;
+    }
+  }
   GotoTop(t, position, Mode::Update);
 }
 

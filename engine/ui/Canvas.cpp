@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -19,6 +20,32 @@ void VisitGraphics(const Transform& t, F&& f) {
     if (auto* g = dynamic_cast<Graphic*>(c.get()); g != nullptr && g->IsActiveAndEnabled()) f(*g);
   }
   for (const Transform* child : t.Children()) VisitGraphics(*child, f);
+}
+
+// Whether the canvas groups on this object leave raycasts blocked or not,
+// given the state inherited from above.
+bool GroupsBlock(const SceneObject& o, bool inherited) {
+  bool blocks = inherited;
+  for (const auto& c : o.Components()) {
+    const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+    if (g == nullptr || !g->IsActiveAndEnabled()) continue;
+    blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : blocks && g->BlocksRaycasts();
+  }
+  return blocks;
+}
+
+template <class F>
+void VisitForRaycast(const Transform& t, bool blocks, int& depth, F&& f) {
+  const SceneObject& o = t.GetSceneObject();
+  if (!o.ActiveInHierarchy()) return;
+  blocks = GroupsBlock(o, blocks);
+  for (const auto& c : o.Components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (g == nullptr || !g->IsActiveAndEnabled()) continue;
+    const int d = depth++;
+    if (blocks && g->RaycastTarget()) f(*g, d);
+  }
+  for (const Transform* child : t.Children()) VisitForRaycast(*child, blocks, depth, f);
 }
 
 }  // namespace
@@ -89,10 +116,13 @@ void Canvas::UpdateLayout() {
   const Vector2 screen(GetWorld().ScreenSize());
   const float scale = ScaleFactor();
   Transform& t = GetTransform();
-  t.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
-  t.SetRotation(quat::identity);
+  // Set only what differs: a set marks the whole UI tree below as moved.
+  const Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
+  if (t.Position() != centre) t.SetPosition(centre);
+  if (t.Rotation() != quat::identity) t.SetRotation(quat::identity);
   const Vector3 parentScale = t.Parent() != nullptr ? t.Parent()->LossyScale() : Vector3{1.0f};
-  t.SetLocalScale(Vector3{scale} / glm::max(glm::abs(parentScale), Vector3{1e-6f}));
+  const Vector3 localScale = Vector3{scale} / glm::max(glm::abs(parentScale), Vector3{1e-6f});
+  if (t.LocalScale() != localScale) t.SetLocalScale(localScale);
   const Vector2 size = CanvasSize();
   if (size == laidOutSize_ && scale == laidOutScale_) return;
   laidOutSize_ = size;
@@ -102,6 +132,29 @@ void Canvas::UpdateLayout() {
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
   VisitGraphics(GetTransform(), [&out](Graphic& g) { out.push_back(&g); });
+}
+
+const std::vector<Canvas::RaycastTarget>& Canvas::RaycastTargets() {
+  World& world = GetWorld();
+  const std::uint64_t hierarchy = world.HierarchyVersion();
+  const std::uint64_t raycast = world.Service<UiSystem>().RaycastVersion();
+  if (targetsValid_ && hierarchy == targetsHierarchy_ && raycast == targetsRaycast_) {
+    return raycastTargets_;
+  }
+  raycastTargets_.clear();
+  bool blocks = true;
+  // Groups above a root canvas still apply to it.
+  if (const Transform* parent = GetTransform().Parent()) {
+    blocks = CanvasGroup::BlocksRaycastsFor(parent->GetSceneObject());
+  }
+  int depth = 0;
+  VisitForRaycast(GetTransform(), blocks, depth, [this](Graphic& g, int d) {
+    raycastTargets_.push_back({Handle<Graphic>(&g), d});
+  });
+  targetsValid_ = true;
+  targetsHierarchy_ = hierarchy;
+  targetsRaycast_ = raycast;
+  return raycastTargets_;
 }
 
 }  // namespace engine

@@ -9,14 +9,16 @@
 //
 // Canvases lay out at the start of each frame, before pointer events, and
 // ForceUpdateCanvases() does it on demand (after a screen resize in a test).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Object.hpp"
 #include "engine/math/Vector.hpp"
+#include "engine/ui/Graphic.hpp"
 
 namespace engine {
 
-class Graphic;
 class RectTransform;
 
 class Canvas : public Component {
@@ -42,6 +44,17 @@ class Canvas : public Component {
 
   // Active, enabled graphics under this canvas in draw order (back to front).
   void CollectGraphics(std::vector<Graphic*>& out) const;
+
+  // A graphic that takes raycasts with nothing blocking it, and its place in
+  // the draw order among all active, enabled graphics under the canvas.
+  struct RaycastTarget {
+    Handle<Graphic> graphic;
+    int depth;
+  };
+  // Those under this canvas, back to front. Kept between calls and walked
+  // again only after the hierarchy or something that decides raycasts changed
+  // (see UiSystem::RaycastVersion), so hit-testing casts no components.
+  const std::vector<RaycastTarget>& RaycastTargets();
   // Places and sizes a root canvas for the current screen; re-anchors its
   // elements when the size or scale changed.
   void UpdateLayout();
@@ -51,6 +64,11 @@ class Canvas : public Component {
   float scaleFactor_ = 1.0f;
   Vector2 laidOutSize_{-1.0f};
   float laidOutScale_ = -1.0f;
+
+  std::vector<RaycastTarget> raycastTargets_;
+  bool targetsValid_ = false;
+  std::uint64_t targetsHierarchy_ = 0;
+  std::uint64_t targetsRaycast_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Mathf.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace engine {
 namespace {
@@ -25,6 +26,25 @@ void ForEachGroup(const SceneObject& object, F&& f) {
 }  // namespace
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+
+namespace {
+void TargetsChanged(const Component& c) {
+  if (UiSystem* ui = c.GetWorld().FindService<UiSystem>()) ui->RaycastTargetsChanged();
+}
+}  // namespace
+
+void CanvasGroup::SetBlocksRaycasts(bool value) {
+  if (value != blocksRaycasts_) TargetsChanged(*this);
+  blocksRaycasts_ = value;
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool value) {
+  if (value != ignoreParentGroups_) TargetsChanged(*this);
+  ignoreParentGroups_ = value;
+}
+
+void CanvasGroup::OnEnable() { TargetsChanged(*this); }
+void CanvasGroup::OnDisable() { TargetsChanged(*this); }
 
 float CanvasGroup::AlphaFor(const SceneObject& object) {
   float a = 1.0f;

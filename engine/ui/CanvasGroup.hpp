@@ -16,9 +16,13 @@ class CanvasGroup : public Component {
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool value) { interactable_ = value; }
   bool BlocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
+  void SetBlocksRaycasts(bool value);
   bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+  void SetIgnoreParentGroups(bool value);
+
+  // Canvases keep lists of what takes raycasts; a group coming or going changes them.
+  void OnEnable() override;
+  void OnDisable() override;
 
   // The combined values for an object, from the groups on it and above it.
   static float AlphaFor(const SceneObject& object);

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
+#include "engine/physics/PhysicsScene.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/ExecuteEvents.hpp"
@@ -20,32 +21,6 @@ constexpr float kMultiClickSeconds = 0.3f;
 bool Contains(const std::vector<Handle<SceneObject>>& list, const SceneObject* o) {
   return std::any_of(list.begin(), list.end(),
                      [o](const Handle<SceneObject>& h) { return h.Get() == o; });
-}
-
-// Whether the canvas groups on this object leave raycasts blocked or not,
-// given the state inherited from above.
-bool GroupsBlock(const SceneObject& o, bool inherited) {
-  bool blocks = inherited;
-  for (const auto& c : o.Components()) {
-    const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-    if (g == nullptr || !g->IsActiveAndEnabled()) continue;
-    blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : blocks && g->BlocksRaycasts();
-  }
-  return blocks;
-}
-
-template <class F>
-void VisitForRaycast(const Transform& t, bool blocks, int& depth, F&& f) {
-  const SceneObject& o = t.GetSceneObject();
-  if (!o.ActiveInHierarchy()) return;
-  blocks = GroupsBlock(o, blocks);
-  for (const auto& c : o.Components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (g == nullptr || !g->IsActiveAndEnabled()) continue;
-    const int d = depth++;
-    if (blocks && g->RaycastTarget()) f(*g, d);
-  }
-  for (const Transform* child : t.Children()) VisitForRaycast(*child, blocks, depth, f);
 }
 
 }  // namespace
@@ -77,20 +52,15 @@ void EventSystem::ResetPointer() {
 
 // --- Raycasts --------------------------------------------------------------------
 
-void EventSystem::RaycastCanvas(const Canvas& canvas, const Vector2& point,
+void EventSystem::RaycastCanvas(Canvas& canvas, const Vector2& point,
                                 std::vector<RaycastResult>& out) {
   graphicHits_.clear();
-  bool blocks = true;
-  // Groups above a root canvas still apply to it.
-  if (const Transform* parent = canvas.GetTransform().Parent()) {
-    blocks = CanvasGroup::BlocksRaycastsFor(parent->GetSceneObject());
-  }
-  int depth = 0;
-  VisitForRaycast(canvas.GetTransform(), blocks, depth, [&](Graphic& g, int d) {
+  for (const Canvas::RaycastTarget& target : canvas.RaycastTargets()) {
+    const Graphic* g = target.graphic.Get();
     Vector3 world;
-    if (g.Raycast(point, &world))
-      graphicHits_.push_back({Handle<SceneObject>(&g.GetSceneObject()), world, d});
-  });
+    if (g != nullptr && g->Raycast(point, &world))
+      graphicHits_.push_back({Handle<SceneObject>(&g->GetSceneObject()), world, target.depth});
+  }
   // Drawn last is on top.
   for (auto it = graphicHits_.rbegin(); it != graphicHits_.rend(); ++it) {
     RaycastResult r;
@@ -123,6 +93,21 @@ void EventSystem::RaycastAll(const PointerEventData& eventData,
   for (std::size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
 }
 
+EventSystem::CastKey EventSystem::CurrentKey(const Vector2& position) const {
+  const PhysicsScene* physics = GetWorld().FindService<PhysicsScene>();
+  return {GetWorld().GetTime().frameCount, position, physics ? physics->ChangeCount() : 0};
+}
+
+const std::vector<RaycastResult>& EventSystem::FrameRaycast(const Vector2& position) {
+  const CastKey key = CurrentKey(position);
+  if (key == resultsKey_) return results_;
+  PointerEventData data(this);
+  data.position = position;
+  RaycastAll(data, results_);
+  resultsKey_ = key;
+  return results_;
+}
+
 // --- Selection ---------------------------------------------------------------------
 
 void EventSystem::SetSelectedObject(SceneObject* object, PointerEventData* eventData) {
@@ -150,6 +135,7 @@ void EventSystem::Process() {
   hasLastPosition_ = true;
 
   RaycastAll(d, results_);
+  resultsKey_ = CurrentKey(position);
   d.pointerCurrentRaycast = results_.empty() ? RaycastResult{} : results_.front();
   const Handle<SceneObject> over = d.pointerCurrentRaycast.sceneObject;
 

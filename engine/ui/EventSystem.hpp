@@ -18,6 +18,7 @@
 // Each event goes to the nearest object (the hit object itself or an
 // ancestor) with an active, enabled handler for it. Handlers may destroy any
 // object; the dispatch holds only handles and skips what is gone.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -50,6 +51,11 @@ class EventSystem : public Component {
   // one drawn last first), then physics hits of the physics raycasters
   // (nearest first).
   void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results);
+  // What RaycastAll finds at `position` this frame. The cast this frame's
+  // Process made is kept and handed out again while the point is the same and
+  // no collider came, went or changed shape since, so game code that asks
+  // about the pointer costs no second cast; otherwise it casts afresh.
+  const std::vector<RaycastResult>& FrameRaycast(const Vector2& position);
 
   SceneObject* SelectedObject() const { return selected_.Get(); }
   void SetSelectedObject(SceneObject* object, PointerEventData* eventData = nullptr);
@@ -60,7 +66,7 @@ class EventSystem : public Component {
   void Process();
 
  private:
-  void RaycastCanvas(const Canvas& canvas, const Vector2& point, std::vector<RaycastResult>& out);
+  void RaycastCanvas(Canvas& canvas, const Vector2& point, std::vector<RaycastResult>& out);
   void UpdateHover(SceneObject* over);
   void Press(const Handle<SceneObject>& over);
   void Release(const Handle<SceneObject>& over);
@@ -69,6 +75,15 @@ class EventSystem : public Component {
 
   PointerEventData pointer_;
   std::vector<RaycastResult> results_;
+  // What results_ was cast for, for FrameRaycast.
+  struct CastKey {
+    int frame = -1;
+    Vector2 position{0.0f};
+    std::uint64_t physicsChanges = 0;
+    bool operator==(const CastKey&) const = default;
+  };
+  CastKey CurrentKey(const Vector2& position) const;
+  CastKey resultsKey_;
   Handle<SceneObject> selected_;
   Handle<SceneObject> lastPress_;
   Vector2 lastPosition_{0.0f};

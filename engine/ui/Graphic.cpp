@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace engine {
 
@@ -11,6 +12,20 @@ void Graphic::Awake() {
   if (GetSceneObject().GetComponent<RectTransform>() == nullptr) {
     GetSceneObject().AddComponent<RectTransform>();
   }
+}
+
+namespace {
+void TargetsChanged(const Component& c) {
+  if (UiSystem* ui = c.GetWorld().FindService<UiSystem>()) ui->RaycastTargetsChanged();
+}
+}  // namespace
+
+void Graphic::OnEnable() { TargetsChanged(*this); }
+void Graphic::OnDisable() { TargetsChanged(*this); }
+
+void Graphic::SetRaycastTarget(bool value) {
+  if (value != raycastTarget_) TargetsChanged(*this);
+  raycastTarget_ = value;
 }
 
 RectTransform* Graphic::GetRectTransform() const {

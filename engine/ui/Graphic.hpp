@@ -18,11 +18,14 @@ class Graphic : public Component {
  public:
   // Makes sure the object has a RectTransform.
   void Awake() override;
+  // Canvases keep lists of the graphics that take raycasts; these keep them true.
+  void OnEnable() override;
+  void OnDisable() override;
 
   const Color& GetColor() const { return color_; }
   virtual void SetColor(const Color& color) { color_ = color; }
   bool RaycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+  void SetRaycastTarget(bool value);
   const Color& TintColor() const { return tint_; }
   void SetTintColor(const Color& tint) { tint_ = tint; }
 

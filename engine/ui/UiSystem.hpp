@@ -5,6 +5,7 @@
 // canvases for the current screen and then lets the current event system
 // dispatch the primary pointer, so that every Update of the frame sees the
 // frame's pointer events already delivered.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.hpp"
@@ -37,10 +38,17 @@ class UiSystem final : public WorldService {
   void PhysicsRaycasters(std::vector<PhysicsRaycaster*>& out) const;
   void LayoutCanvases();
 
+  // Counts changes that can change what takes raycasts: graphics and canvas
+  // groups enabled or disabled, raycast-target and blocking flags set. With the
+  // world's hierarchy version it tells a canvas when its target list is stale.
+  std::uint64_t RaycastVersion() const { return raycastVersion_; }
+  void RaycastTargetsChanged() { ++raycastVersion_; }
+
  private:
   void Frame();
 
   std::vector<Handle<Canvas>> canvases_;
+  std::uint64_t raycastVersion_ = 0;
   std::vector<Handle<EventSystem>> eventSystems_;
   std::vector<Handle<PhysicsRaycaster>> raycasters_;
   Handle<EventSystem> current_;

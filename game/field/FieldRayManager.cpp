@@ -50,7 +50,8 @@ void FieldRayManager::RayAndCatch(bool _isForceAttack) {
   if (!pointData.eventSystem) pointData.eventSystem.Reset(events);
   const engine::Vector2 position = engine::Input::PointerPosition();
   pointData.position = {position.x, position.y};
-  events->RaycastAll(pointData, RayResult);
+  // The event system cast at this point already this frame: reuse its result.
+  RayResult = events->FrameRaycast(pointData.position);
 
   const int field = layerNo();
   for (const engine::RaycastResult& result : RayResult) {

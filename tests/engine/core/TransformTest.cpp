@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/World.hpp"
 #include "engine/math/Mathf.hpp"
 #include "tests/support/TestWorld.hpp"
@@ -85,4 +87,92 @@ TEST(Transform, ReparentingUnderInactiveParentDeactivates) {
   o->GetTransform().SetParent(&off->GetTransform());
   EXPECT_FALSE(o->ActiveInHierarchy());
   EXPECT_EQ(c->disables, 1);
+}
+
+// World values composed afresh up the chain, to check the cache against.
+namespace {
+Matrix4x4 ComposedMatrix(const Transform& t) {
+  Matrix4x4 m = TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+  for (const Transform* p = t.Parent(); p != nullptr; p = p->Parent()) {
+    m = TRS(p->LocalPosition(), p->LocalRotation(), p->LocalScale()) * m;
+  }
+  return m;
+}
+
+void ExpectMatrixNear(const Matrix4x4& a, const Matrix4x4& b) {
+  for (int c = 0; c < 4; ++c) {
+    for (int r = 0; r < 4; ++r) EXPECT_NEAR(a[c][r], b[c][r], 1e-4f) << c << "," << r;
+  }
+}
+}  // namespace
+
+// Every kind of change above a transform reaches its cached world values, and
+// its version tells it moved; changes beside or below it leave it untouched.
+TEST(Transform, CachedWorldValuesFollowEveryChangeAboveAndOnlyThose) {
+  struct Case {
+    const char* name;
+    std::function<void(Transform& root, Transform& mid, Transform& other)> change;
+    bool touched;  // the leaf's version changes
+    bool stays;    // the leaf keeps its world position
+  };
+  const Case cases[] = {
+      {"root position",
+       [](Transform& r, Transform&, Transform&) {
+         r.SetLocalPosition({1, 2, 3});
+       },
+       true, false},
+      {"root rotation",
+       [](Transform& r, Transform&, Transform&) {
+         r.SetLocalEulerAngles({0, 30, 10});
+       },
+       true, false},
+      {"mid scale",
+       [](Transform&, Transform& m, Transform&) {
+         m.SetLocalScale({2, 1, 3});
+       },
+       true, false},
+      {"mid world position",
+       [](Transform&, Transform& m, Transform&) {
+         m.SetPosition({-4, 0, 1});
+       },
+       true, false},
+      {"mid rotate",
+       [](Transform&, Transform& m, Transform&) {
+         m.Rotate({0, 0, 45});
+       },
+       true, false},
+      {"mid reparented", [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, false); },
+       true, false},
+      {"mid reparented, pose kept",
+       [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, true); }, true, true},
+      {"a sibling tree moves",
+       [](Transform&, Transform&, Transform& o) {
+         o.SetLocalPosition({9, 9, 9});
+       },
+       false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld t;
+    Transform& root = t.world.CreateObject("root")->GetTransform();
+    Transform& mid = t.world.CreateObject("mid", &root)->GetTransform();
+    Transform& leaf = t.world.CreateObject("leaf", &mid)->GetTransform();
+    Transform& other = t.world.CreateObject("other")->GetTransform();
+    root.SetLocalPosition({5, 0, 0});
+    root.SetLocalEulerAngles({0, 90, 0});
+    mid.SetLocalPosition({0, 1, 0});
+    mid.SetLocalScale({1, 2, 1});
+    other.SetLocalEulerAngles({20, 0, 0});
+    other.SetLocalScale({0.5f, 0.5f, 0.5f});
+    leaf.SetLocalPosition({1, 0, 2});
+    const Vector3 before = leaf.Position();  // fills the cache
+    const std::uint32_t version = leaf.Version();
+    c.change(root, mid, other);
+    ExpectMatrixNear(leaf.LocalToWorldMatrix(), ComposedMatrix(leaf));
+    ExpectNear(leaf.Position(), MultiplyPoint(ComposedMatrix(leaf), Vector3{0.0f}));
+    ExpectNear(leaf.LossyScale(), leaf.LocalScale() * mid.LocalScale() *
+                                      (mid.Parent() ? mid.Parent()->LocalScale() : Vector3{1}));
+    EXPECT_EQ(leaf.Version() != version, c.touched);
+    if (c.stays) ExpectNear(leaf.Position(), before);
+  }
 }

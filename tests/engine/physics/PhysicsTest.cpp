@@ -48,6 +48,41 @@ class PhysicsTest : public ::testing::Test {
   testing_support::TestWorld t;
 };
 
+// Every query answered through the grid against testing each collider in `all`.
+void ExpectGridAgrees(const std::vector<Collider*>& all, engine::RandomStream& rng, int queries) {
+  const engine::LayerMask mask = 0b1011;
+  auto allowed = [&](Collider* c) { return ((mask >> c->GetSceneObject().Layer()) & 1u) != 0; };
+  for (int q = 0; q < queries; ++q) {
+    const Vector3 c{rng.Range(-35.0f, 35.0f), rng.Range(-3.0f, 5.0f), rng.Range(-35.0f, 35.0f)};
+    const float r = q % 20 == 0 ? 40.0f : rng.Range(0.0f, 3.0f);
+    std::vector<Collider*> expected;
+    for (Collider* col : all) {
+      if (allowed(col) && col->WorldShape().OverlapsSphere(c, r)) expected.push_back(col);
+    }
+    ASSERT_EQ(Physics::OverlapSphere(c, r, mask), expected) << "query " << q;
+
+    const Ray ray(c, rng.OnUnitSphere());
+    const float maxDistance = q % 2 == 0 ? Physics::kInfinity : rng.Range(1.0f, 30.0f);
+    std::vector<std::pair<float, Collider*>> hits;
+    for (Collider* col : all) {
+      RaycastHit h;
+      if (allowed(col) && col->Raycast(ray, h, maxDistance)) hits.emplace_back(h.distance, col);
+    }
+    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
+      return a.first != b.first ? a.first < b.first
+                                : a.second->CreationIndex() < b.second->CreationIndex();
+    });
+    const auto got = Physics::RaycastAll(ray, maxDistance, mask);
+    ASSERT_EQ(got.size(), hits.size()) << "ray " << q;
+    for (std::size_t k = 0; k < got.size(); ++k) EXPECT_EQ(got[k].GetCollider(), hits[k].second);
+    RaycastHit nearest;
+    ASSERT_EQ(Physics::Raycast(ray, nearest, maxDistance, mask), !hits.empty());
+    if (!hits.empty()) {
+      EXPECT_EQ(nearest.GetCollider(), hits[0].second) << "ray " << q;
+    }
+  }
+}
+
 TEST_F(PhysicsTest, OverlapFollowsRotationAndScale) {
   BoxCollider* turned = Box({0, 0, 0}, {4, 1, 0.2f}, {0, 90, 0});  // long side now along Z
   auto* parent = t.world.CreateObject("stretch");
@@ -220,36 +255,46 @@ TEST_F(PhysicsTest, GridAgreesWithTestingEveryCollider) {
           {rng.Range(0.5f, 2.0f), rng.Range(0.5f, 2.0f), rng.Range(0.5f, 2.0f)});
     }
   }
-  const engine::LayerMask mask = 0b1011;
-  auto allowed = [&](Collider* c) { return ((mask >> c->GetSceneObject().Layer()) & 1u) != 0; };
-  for (int q = 0; q < 200; ++q) {
-    const Vector3 c{rng.Range(-35.0f, 35.0f), rng.Range(-3.0f, 5.0f), rng.Range(-35.0f, 35.0f)};
-    const float r = q % 20 == 0 ? 40.0f : rng.Range(0.0f, 3.0f);
-    std::vector<Collider*> expected;
-    for (Collider* col : all) {
-      if (allowed(col) && col->WorldShape().OverlapsSphere(c, r)) expected.push_back(col);
-    }
-    ASSERT_EQ(Physics::OverlapSphere(c, r, mask), expected) << "query " << q;
+  ExpectGridAgrees(all, rng, 200);
+}
 
-    const Ray ray(c, rng.OnUnitSphere());
-    const float maxDistance = q % 2 == 0 ? Physics::kInfinity : rng.Range(1.0f, 30.0f);
-    std::vector<std::pair<float, Collider*>> hits;
-    for (Collider* col : all) {
-      RaycastHit h;
-      if (allowed(col) && col->Raycast(ray, h, maxDistance)) hits.emplace_back(h.distance, col);
+// The same after colliders move a little (within their cells) and far (out of
+// them), come and go over many frames, between and without rebuilds.
+TEST_F(PhysicsTest, GridStaysExactWhileCollidersMoveComeAndGo) {
+  engine::RandomStream& rng = t.world.GetRandom();
+  std::vector<Collider*> all;
+  auto add = [&] {
+    const Vector3 p{rng.Range(-30.0f, 30.0f), rng.Range(-2.0f, 4.0f), rng.Range(-30.0f, 30.0f)};
+    if (rng.Range(0, 3) == 0) {
+      all.push_back(Sphere(p, rng.Range(0.1f, 1.5f)));
+    } else {
+      all.push_back(Box(p, {rng.Range(0.2f, 2.0f), rng.Range(0.2f, 2.0f), rng.Range(0.2f, 3.0f)}));
     }
-    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
-      return a.first != b.first ? a.first < b.first
-                                : a.second->CreationIndex() < b.second->CreationIndex();
-    });
-    const auto got = Physics::RaycastAll(ray, maxDistance, mask);
-    ASSERT_EQ(got.size(), hits.size()) << "ray " << q;
-    for (std::size_t k = 0; k < got.size(); ++k) EXPECT_EQ(got[k].GetCollider(), hits[k].second);
-    RaycastHit nearest;
-    ASSERT_EQ(Physics::Raycast(ray, nearest, maxDistance, mask), !hits.empty());
-    if (!hits.empty()) {
-      EXPECT_EQ(nearest.GetCollider(), hits[0].second) << "ray " << q;
+    all.back()->GetSceneObject().SetLayer(rng.Range(0, 4));
+  };
+  all.push_back(Box({0, -1, 0}, {200, 0.5f, 200}));
+  for (int i = 0; i < 300; ++i) add();
+  ExpectGridAgrees(all, rng, 20);
+  for (int round = 0; round < 12; ++round) {
+    for (std::size_t i = 1; i < all.size(); ++i) {
+      engine::Transform& tr = all[i]->GetTransform();
+      const int what = rng.Range(0, 10);
+      if (what == 0) {
+        tr.SetLocalPosition(
+            {rng.Range(-30.0f, 30.0f), rng.Range(-2.0f, 4.0f), rng.Range(-30.0f, 30.0f)});
+      } else if (what < 4) {
+        tr.Translate({rng.Range(-0.05f, 0.05f), 0.0f, rng.Range(-0.05f, 0.05f)});
+      }
     }
+    for (int k = 0; k < 5; ++k) {
+      const auto at = static_cast<std::size_t>(rng.Range(1, static_cast<int>(all.size())));
+      t.world.DestroyImmediate(&all[at]->GetSceneObject());
+      all.erase(all.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    for (int k = 0; k < 4; ++k) add();
+    t.Step();
+    ExpectGridAgrees(all, rng, 20);
+    if (::testing::Test::HasFatalFailure()) return;
   }
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderList.hpp"
+#include "engine/render/RenderRegistry.hpp"
 #include "tests/support/TestWorld.hpp"
 
 namespace engine {
@@ -418,6 +420,42 @@ TEST_F(ParticleSystemTest, SteadyEmissionKeepsItsStorage) {
   EXPECT_EQ(ps->Particles().data(), storage);
   EXPECT_LE(ps->ParticleCount(), 64);
   EXPECT_GE(ps->ParticleCount(), 45);
+}
+
+// A finished system drops out of the per-frame work; whatever starts it again
+// (Play, Emit, a pooled object shown again) brings it back.
+TEST_F(ParticleSystemTest, IdleSystemsLeaveTheFrameUntilSomethingStartsThem) {
+  RenderRegistry& registry = t.world.Service<RenderRegistry>();
+  auto awake = [&](const ParticleSystem* ps) {
+    const auto list = registry.AwakeParticleSystems();
+    return std::find(list.begin(), list.end(), ps) != list.end();
+  };
+  ParticleSystem* ps = Make([](ParticleSystem& p) {
+    p.Main().loop = false;
+    p.Main().duration = 0.1f;
+    p.Main().startLifetime = 0.2f;
+    p.Emission().bursts = {{0.0f, 3}};
+  });
+  EXPECT_TRUE(awake(ps));
+  t.StepSeconds(0.5f);
+  EXPECT_TRUE(ps->IsStopped());
+  EXPECT_FALSE(awake(ps));
+  ps->Emit(2);
+  EXPECT_TRUE(awake(ps));
+  EXPECT_EQ(ps->ParticleCount(), 2);
+  t.StepSeconds(0.5f);
+  EXPECT_EQ(ps->ParticleCount(), 0);
+  EXPECT_FALSE(awake(ps));
+  ps->Play();
+  EXPECT_TRUE(awake(ps));
+  t.Step();
+  EXPECT_EQ(ps->ParticleCount(), 3);
+  ps->GetSceneObject().SetActive(false);
+  EXPECT_FALSE(awake(ps));
+  ps->GetSceneObject().SetActive(true);  // plays on awake again
+  EXPECT_TRUE(awake(ps));
+  t.Step();
+  EXPECT_EQ(ps->ParticleCount(), 3);
 }
 
 }  // namespace

@@ -90,6 +90,29 @@ TEST_F(TweenManagerTest, DelayHoldsTheStartAndFiresOnStartAfterIt) {
   EXPECT_EQ(starts, 1);
 }
 
+struct DelayCarryCase {
+  float delay;
+  float dt;
+  int frames;
+  float along;  // seconds into the 1 s linear tween after `frames` steps
+};
+
+class TweenDelayCarryTest : public ::testing::TestWithParam<DelayCarryCase> {};
+
+TEST_P(TweenDelayCarryTest, ADelayEndingMidFrameHandsTheRestOfTheFrameToTheTween) {
+  const DelayCarryCase& c = GetParam();
+  TestWorld t;
+  Value value;
+  value.To(1.0f, 1.0f).SetEase(Ease::Linear).SetDelay(c.delay);
+  t.Step(c.frames, c.dt);
+  EXPECT_NEAR(value.v, c.along, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TweenDelayCarryTest,
+                         ::testing::Values(DelayCarryCase{0.1f, 0.25f, 1, 0.15f},
+                                           DelayCarryCase{0.3f, 0.25f, 2, 0.2f},
+                                           DelayCarryCase{0.05f, 0.1f, 3, 0.25f}));
+
 TEST_F(TweenManagerTest, StartValueIsReadWhenTheDelayEnds) {
   Value value;
   value.To(2.0f, 0.5f).SetRelative().SetDelay(0.2f);

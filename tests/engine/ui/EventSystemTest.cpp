@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -81,6 +85,70 @@ TEST_F(EventSystemTest, CanvasGroupsThatDoNotBlockRaycastsHideTheirSubtree) {
   // An inactive element is not hit.
   panel->GetSceneObject().SetActive(false);
   EXPECT_THAT(CastAt(kCentre), IsEmpty());
+}
+
+// Canvases keep their raycast targets between casts; every change that decides
+// what a cast hits shows in the very next cast, with no frame in between.
+TEST_F(EventSystemTest, KeptRaycastTargetsFollowEveryChangeAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::Image& back, engine::Image& front, engine::Transform& other)> change;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"nothing",
+       [](engine::Image&, engine::Image&, engine::Transform&) {},
+       {"side", "front", "back"}},
+      {"raycast target off",
+       [](engine::Image&, engine::Image& f, engine::Transform&) { f.SetRaycastTarget(false); },
+       {"side", "back"}},
+      {"graphic disabled",
+       [](engine::Image&, engine::Image& f, engine::Transform&) { f.SetEnabled(false); },
+       {"side", "back"}},
+      {"object inactive",
+       [](engine::Image& b, engine::Image&, engine::Transform&) {
+         b.GetSceneObject().SetActive(false);
+       },
+       {}},  // the others are back's children
+      {"blocking group added",
+       [](engine::Image& b, engine::Image&, engine::Transform&) {
+         b.GetSceneObject().AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+       },
+       {}},
+      {"front moved out of the canvas",
+       [](engine::Image&, engine::Image& f, engine::Transform& o) {
+         f.GetTransform().SetParent(&o, true);
+       },
+       {"side", "back"}},
+      {"new graphic on top",
+       [](engine::Image& b, engine::Image&, engine::Transform&) {
+         engine::SceneObject* o = b.GetWorld().CreateObject("late", &b.GetTransform());
+         o->AddComponent<engine::RectTransform>()->SetSizeDelta({50, 50});
+         o->AddComponent<engine::Image>();
+       },
+       {"late", "side", "front", "back"}},
+      {"front brought to the top",
+       [](engine::Image&, engine::Image& f, engine::Transform&) {
+         f.GetTransform().SetAsLastSibling();
+       },
+       {"front", "side", "back"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui_test::UiTestScene scene;
+    auto* back = scene.Add("back", {0, 0}, {400, 400});
+    auto* front = scene.Add("front", {0, 0}, {100, 100}, &back->GetTransform());
+    scene.Add("side", {0, 0}, {50, 50}, &back->GetTransform());
+    auto* other = scene.t.world.CreateObject("other");  // under no canvas
+    scene.t.Step();
+    engine::PointerEventData data(scene.events);
+    data.position = kCentre;
+    std::vector<RaycastResult> out;
+    scene.events->RaycastAll(data, out);  // fills the kept lists
+    c.change(*back, *front, other->GetTransform());
+    scene.events->RaycastAll(data, out);
+    EXPECT_EQ(Names(out), c.expected);
+  }
 }
 
 TEST_F(EventSystemTest, ATapOverAHandlerGivesEnterDownUpClick) {
@@ -179,6 +247,26 @@ TEST_F(EventSystemTest, PressingTheFieldBehindTheUiReachesThePhysicsObject) {
   s.Add("hud", {0, 700}, {1080, 200});
   s.t.Tap(kCentre);
   EXPECT_THAT(s.log, ElementsAre("block:enter", "block:down", "block:up", "block:click"));
+}
+
+// The cast of the frame is reused for the same point while the colliders stay
+// the same, and made afresh for another point or once a collider came or went.
+TEST_F(EventSystemTest, FrameRaycastReusesTheFramesCastOnlyWhileItStillHolds) {
+  BlockAhead();
+  s.t.PointerMove(kCentre);
+  s.t.Step();
+  engine::EventSystem& events = *engine::EventSystem::Current();
+  const std::vector<RaycastResult>& kept = events.FrameRaycast(kCentre);
+  EXPECT_EQ(&kept, &events.FrameRaycast(kCentre));
+  EXPECT_EQ(Names(kept), Names(CastAt(kCentre)));
+  EXPECT_THAT(Names(kept), ElementsAre("block"));
+
+  auto* nearer = s.t.world.CreateObject("nearer");
+  nearer->GetTransform().SetPosition({0, 0, 5});
+  nearer->AddComponent<engine::BoxCollider>();
+  EXPECT_THAT(Names(events.FrameRaycast(kCentre)), ElementsAre("nearer", "block"));
+  EXPECT_THAT(Names(events.FrameRaycast({10.0f, 10.0f})), IsEmpty());
+  EXPECT_EQ(Names(events.FrameRaycast(kCentre)), Names(CastAt(kCentre)));
 }
 
 // A handler that destroys its own object when pressed.
