@@ -21,6 +21,7 @@
 #include "engine/core/World.hpp"
 #include "game/core/GameTrace.hpp"
 #include "game/core/SO_DebugGameParam.hpp"
+#include "game/save/SaveFile.hpp"
 #include "game/scenes/GameScenes.hpp"
 #include "zubkit/scenes/ZubkitGalleryScene.hpp"
 #include "zubkit/scenes/ZubkitToolkitScene.hpp"
@@ -40,6 +41,9 @@ struct Options {
   bool fixedStep = false;
   bool autoplay = false;
   bool openUpgrade = false;
+  bool fresh = false;
+  bool noSave = false;
+  bool save = false;
   bool help = false;
   int frames = -1;
   double seconds = -1.0;
@@ -63,6 +67,9 @@ void Usage() {
       "  --seed N           seed the game's randomness (default: a new one each run)\n"
       "  --autoplay         let the built-in finger play\n"
       "  --open-upgrade     start with the upgrade panel open\n"
+      "  --fresh            start a new game, ignoring the saved one (it is written over)\n"
+      "  --no-save          neither read nor write the saved game\n"
+      "  --save             keep the saved game in a headless run too\n"
       "  --trace FILE       write every game event to FILE, one JSON object a line\n"
       "  --headless         run without a window or sound, 1/60 s steps as fast as possible\n"
       "  --offscreen        draw without showing a window (no display needed)\n"
@@ -122,6 +129,12 @@ bool Parse(int argc, char** argv, Options& o) {
       o.autoplay = true;
     } else if (a == "--open-upgrade") {
       o.openUpgrade = true;
+    } else if (a == "--fresh") {
+      o.fresh = true;
+    } else if (a == "--no-save") {
+      o.noSave = true;
+    } else if (a == "--save") {
+      o.save = true;
     } else if (a == "--frames") {
       if (!needValue()) return false;
       if (!ParseInt(value, o.frames)) {
@@ -181,6 +194,10 @@ bool Parse(int argc, char** argv, Options& o) {
       return false;
     }
   }
+  if (o.save && o.noSave) {
+    engine::Log::Error("--save and --no-save contradict each other");
+    return false;
+  }
   if (o.headless && !o.screenshot.empty()) {
     engine::Log::Error("--screenshot needs drawing: use --offscreen instead of --headless");
     return false;
@@ -222,9 +239,14 @@ int main(int argc, char** argv) {
 
   engine::World world;
   world.MakeCurrent();
-  AddScenes(world.GetScenes(), {.paramIndex = options.param,
-                                .autoplay = options.autoplay,
-                                .openUpgrade = options.openUpgrade});
+  // A player's window keeps the game; headless runs are tools and leave it alone.
+  const bool keepGame = options.headless ? options.save : !options.noSave;
+  AddScenes(world.GetScenes(),
+            {.paramIndex = options.param,
+             .autoplay = options.autoplay,
+             .openUpgrade = options.openUpgrade,
+             .saveDirectory = keepGame ? game::SaveFile::DefaultDirectory().string() : "",
+             .freshStart = options.fresh});
   if (!world.GetScenes().CanLoad(options.scene)) {
     engine::Log::Error("no scene named ", options.scene);
     Usage();

@@ -6,6 +6,7 @@
 //   GameTrace::Emit("damage", {{"block", id}, {"amount", 1}, {"hp", 2}, {"pickaxe", true}});
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,7 +15,7 @@ namespace game {
 
 struct TraceField {
   std::string_view key;
-  std::variant<long long, double, bool, std::string_view> value;
+  std::variant<long long, double, bool, std::string_view, std::span<const int>> value;
 
   TraceField(std::string_view k, int v) : key(k), value(static_cast<long long>(v)) {}
   TraceField(std::string_view k, long long v) : key(k), value(v) {}
@@ -23,6 +24,8 @@ struct TraceField {
   TraceField(std::string_view k, bool v) : key(k), value(v) {}
   TraceField(std::string_view k, std::string_view v) : key(k), value(v) {}
   TraceField(std::string_view k, const char* v) : key(k), value(std::string_view(v)) {}
+  // Written as a JSON array of integers.
+  TraceField(std::string_view k, std::span<const int> v) : key(k), value(v) {}
 };
 
 class GameTrace {

@@ -1,11 +1,15 @@
 #pragma once
 // What the command line may change about a game scene as it is built.
+#include <string>
+
 namespace game {
 
 struct SceneOptions {
   int paramIndex = 0;     // the watcher's DebugParamIndex
   bool autoplay = false;  // add the built-in finger
   bool openUpgrade = false;  // start with the upgrade panel open
+  std::string saveDirectory = {};  // where the player's game is kept; empty: not kept
+  bool freshStart = false;    // do not read the save (it is written over later)
 };
 
 }  // namespace game
