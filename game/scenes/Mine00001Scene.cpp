@@ -360,8 +360,8 @@ PlayerExtras BuildPlayerExtras(World& world, SceneObject& canvas) {
   engine::RectTransform* textRect = AddRect(world, "Text", hintObject, {0.0f, 0.0f}, {1.0f, 1.0f},
                                             {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
   auto* text = textRect->GetSceneObject().AddComponent<engine::Label>();
-  text->SetText("Hold a finger on the rocks to mine");
-  text->SetFontSize(54.0f);
+  text->SetText("Hold a finger on the rocks");
+  text->SetFontSize(58.0f);
   text->SetAlignment(engine::TextAlignment::Center);
   text->SetColor(Color(1.0f, 0.95f, 0.82f));
   text->SetRaycastTarget(false);
