@@ -34,10 +34,10 @@ struct PickaxeTier {
 
 // What one enhance adds to the live parameters.
 struct EnhanceStep {
-  float speed = 0.04f;     // seconds off the swing rhythm
-  float power = 0.5f;      // damage, added up and rounded down
-  float areaSize = 0.1f;   // attack area width
-  int attackMax = 1;       // blocks one strike may hit
+  float speed = 0.04f;    // seconds off the swing rhythm
+  float power = 0.5f;     // damage, added up and rounded down
+  float areaSize = 0.1f;  // attack area width
+  int attackMax = 1;      // blocks one strike may hit
 
   // `record` with `enhances` steps applied; the rhythm never goes below 0.1 s.
   DebugGameParam Apply(const DebugGameParam& record, int enhances) const;
@@ -47,11 +47,11 @@ struct EnhanceStep {
 struct SO_Progression {
   EnhanceStep enhance;
   std::vector<PickaxeTier> tiers;
-  int fieldMaxBlocks = 36;        // living blocks at most; spawn ticks skip while full
-  float fieldMinSpacing = 0.5f;   // a new block keeps this far from living ones where it can
+  int fieldMaxBlocks = 36;         // living blocks at most; spawn ticks skip while full
+  float fieldMinSpacing = 0.5f;    // a new block keeps this far from living ones where it can
   float chestIntervalMin = 45.0f;  // seconds from one chest's burst to the next chest
   float chestIntervalMax = 90.0f;
-  float saveInterval = 5.0f;      // seconds between saves at most
+  float saveInterval = 5.0f;  // seconds between saves at most
 
   // The tier of `upgradeCount`, or null.
   const PickaxeTier* GetTier(int upgradeCount) const;

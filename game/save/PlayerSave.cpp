@@ -21,7 +21,8 @@ UI_ItemCount* PlayerSave::Counter(int itemIndex) const {
 SaveData PlayerSave::Capture() const {
   SaveData d = last_;
   for (int i = 1; i <= 4; ++i) {
-    if (const UI_ItemCount* c = Counter(i)) d.counts[static_cast<std::size_t>(i - 1)] = c->currentCount;
+    if (const UI_ItemCount* c = Counter(i))
+      d.counts[static_cast<std::size_t>(i - 1)] = c->currentCount;
   }
   if (const UI_UpgradeProgress* p = progress.Get()) {
     d.pickaxeIndex = p->PickaxeIndex();

@@ -39,8 +39,8 @@ class PlayerSave : public engine::Component {
   UI_ItemCount* Counter(int itemIndex) const;
 
   mutable std::array<engine::Handle<UI_ItemCount>, 4> counters_{};
-  SaveData last_;        // what is on disk (or was restored)
-  SaveData snapshot_;    // the game as of the last frame, for the write on the way out
+  SaveData last_;      // what is on disk (or was restored)
+  SaveData snapshot_;  // the game as of the last frame, for the write on the way out
   bool started_ = false;
   float sinceWrite_ = 0.0f;
 };

@@ -1,8 +1,7 @@
 #include "game/save/SaveData.hpp"
 
-#include <type_traits>
-
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 namespace game {
 namespace {

@@ -26,9 +26,9 @@
 #include "game/content/MineTemplates.hpp"
 #include "game/content/MineTextures.hpp"
 #include "game/core/GameSetting.hpp"
+#include "game/core/GameWatcher.hpp"
 #include "game/core/PlayerPause.hpp"
 #include "game/core/SO_Progression.hpp"
-#include "game/core/GameWatcher.hpp"
 #include "game/core/UpdateManager.hpp"
 #include "game/field/AttackAreaCont.hpp"
 #include "game/field/BlockManager.hpp"
@@ -40,16 +40,16 @@
 #include "game/sound/SoundManager.hpp"
 #include "game/ui/ItemIcons.hpp"
 #include "game/ui/PickaxeIcons.hpp"
-#include "game/ui/SO_PickaxeParam.hpp"
-#include "game/ui/UI_UpgradeManager.hpp"
-#include "game/ui/UpgradePanelArt.hpp"
-#include "game/ui/UpgradePanelContent.hpp"
 #include "game/ui/SO_Item.hpp"
-#include "game/ui/UI_ItemCount.hpp"
+#include "game/ui/SO_PickaxeParam.hpp"
 #include "game/ui/UI_FirstRunHint.hpp"
+#include "game/ui/UI_ItemCount.hpp"
 #include "game/ui/UI_PoolManager.hpp"
 #include "game/ui/UI_SettingsPanel.hpp"
+#include "game/ui/UI_UpgradeManager.hpp"
 #include "game/ui/UI_UpgradeProgress.hpp"
+#include "game/ui/UpgradePanelArt.hpp"
+#include "game/ui/UpgradePanelContent.hpp"
 
 namespace game {
 namespace {
@@ -349,9 +349,9 @@ struct PlayerExtras {
 // on a canvas of their own above the upgrade panel.
 PlayerExtras BuildPlayerExtras(World& world, SceneObject& canvas) {
   PlayerExtras out;
-  engine::RectTransform* hintRect = AddRect(world, "FirstRunHint", canvas, {0.5f, 0.0f},
-                                            {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 430.0f},
-                                            {900.0f, 120.0f});
+  engine::RectTransform* hintRect =
+      AddRect(world, "FirstRunHint", canvas, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f},
+              {0.0f, 430.0f}, {900.0f, 120.0f});
   SceneObject& hintObject = hintRect->GetSceneObject();
   auto* back = hintObject.AddComponent<engine::Image>();
   back->SetSprite(MineTemplates::PanelSprite());

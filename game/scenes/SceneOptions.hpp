@@ -9,7 +9,7 @@ struct SceneOptions {
   bool autoplay = false;  // add the built-in finger
   bool openUpgrade = false;  // start with the upgrade panel open
   std::string saveDirectory = {};  // where the player's game is kept; empty: not kept
-  bool freshStart = false;    // do not read the save (it is written over later)
+  bool freshStart = false;         // do not read the save (it is written over later)
 };
 
 }  // namespace game

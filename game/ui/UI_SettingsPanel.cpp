@@ -58,7 +58,8 @@ CustomButton* MakeButton(SceneObject& o, engine::Image* face) {
 // A wide switch on the card: its label says what it switches and how it stands.
 CustomButton* Switch(SceneObject& card, const char* name, float y, engine::Label*& label) {
   SceneObject& o = Rect(card, name, {0.0f, y}, {640.0f, 150.0f})->GetSceneObject();
-  CustomButton* button = MakeButton(o, AddImage(o, UpgradePanelArt::Get("upgrade_button"), kOn, true));
+  CustomButton* button =
+      MakeButton(o, AddImage(o, UpgradePanelArt::Get("upgrade_button"), kOn, true));
   label = AddLabel(o, {600.0f, 120.0f}, "", 60.0f);
   return button;
 }
@@ -129,13 +130,14 @@ UI_SettingsPanel* BuildSettings(SceneObject& canvas) {
   open->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
   open->SetAnchoredPosition({130.0f, 150.0f});
   SceneObject& openObject = open->GetSceneObject();
-  CustomButton* openButton = MakeButton(
-      openObject,
-      AddImage(openObject, UpgradePanelArt::Get("upgrade_round"), Color(0.2f, 0.17f, 0.16f, 0.92f), true));
+  CustomButton* openButton =
+      MakeButton(openObject, AddImage(openObject, UpgradePanelArt::Get("upgrade_round"),
+                                      Color(0.2f, 0.17f, 0.16f, 0.92f), true));
   settings->openButton = openButton;
   for (int i = 0; i < 3; ++i) {
     SceneObject& bar =
-        Rect(openObject, "Bar", {0.0f, 26.0f - 26.0f * static_cast<float>(i)}, {76.0f, 13.0f})->GetSceneObject();
+        Rect(openObject, "Bar", {0.0f, 26.0f - 26.0f * static_cast<float>(i)}, {76.0f, 13.0f})
+            ->GetSceneObject();
     AddImage(bar, UpgradePanelArt::Get("upgrade_bar"), kText, false);
   }
   OnClick(openButton, settings, &UI_SettingsPanel::Open);
@@ -168,8 +170,9 @@ UI_SettingsPanel* BuildSettings(SceneObject& canvas) {
   OnClick(effectsButton, settings, &UI_SettingsPanel::ToggleEffects);
 
   SceneObject& done = Rect(card, "Done", {0.0f, -260.0f}, {420.0f, 130.0f})->GetSceneObject();
-  CustomButton* closeButton = MakeButton(
-      done, AddImage(done, UpgradePanelArt::Get("upgrade_button"), Color(0.75f, 0.28f, 0.22f, 1.0f), true));
+  CustomButton* closeButton =
+      MakeButton(done, AddImage(done, UpgradePanelArt::Get("upgrade_button"),
+                                Color(0.75f, 0.28f, 0.22f, 1.0f), true));
   settings->closeButton = closeButton;
   AddLabel(done, {400.0f, 110.0f}, "DONE", 60.0f);
   OnClick(closeButton, settings, &UI_SettingsPanel::Close);

@@ -32,7 +32,8 @@ void ShowTag(const engine::Handle<engine::Label>& handle, int count) {
   const std::string text = std::to_string(count);
   if (label->Text() != text) label->SetText(text);
   if (engine::Transform* tag = label->GetTransform().Parent()) {
-    if (tag->GetSceneObject().ActiveSelf() != (count > 0)) tag->GetSceneObject().SetActive(count > 0);
+    if (tag->GetSceneObject().ActiveSelf() != (count > 0))
+      tag->GetSceneObject().SetActive(count > 0);
   }
 }
 
@@ -169,7 +170,8 @@ void UI_UpgradeProgress::OnPress() {
   // The panel counted the press already; an upgrade has moved its count on
   // and its presses back to zero.
   const bool upgraded = panel->enhanceCount == 0;
-  const int tierBefore = upgraded ? panel->upgradeCount - panel->UpgradeAddCount() : panel->upgradeCount;
+  const int tierBefore =
+      upgraded ? panel->upgradeCount - panel->UpgradeAddCount() : panel->upgradeCount;
   const ItemPrice* paid = so_progression->GetPrice(tierBefore, enhanceCount_);
   if (paid != nullptr) {
     if (GameWatcher* watcher = GameWatcher::Inst()) {

@@ -107,7 +107,10 @@ TEST(SaveFileDirectory, FollowsXdgDataHomeThenHome) {
   unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(SaveFile::DefaultDirectory(), fs::path("/home/p/.local/share/deepvein"));
   if (xdg) setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
-  if (home) setenv("HOME", oldHome.c_str(), 1); else unsetenv("HOME");
+  if (home)
+    setenv("HOME", oldHome.c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/render/Camera.hpp"
@@ -62,7 +62,8 @@ class Mine {
   }
   void Give(int coin, int red, int blue, int green) {
     const int counts[] = {coin, red, blue, green};
-    for (int i = 0; i < 4; ++i) GameWatcher::Inst()->gameEvent.ev_ItemCountMod.Invoke(i + 1, counts[i]);
+    for (int i = 0; i < 4; ++i)
+      GameWatcher::Inst()->gameEvent.ev_ItemCountMod.Invoke(i + 1, counts[i]);
     t.Step();
   }
   std::array<int, 4> Totals() {
@@ -85,7 +86,9 @@ class Mine {
     return nullptr;
   }
   CustomButton& Close() { return *FindButton("CloseButton"); }
-  UI_SettingsPanel& Settings() { return *t.world.FindObjectsOfType<UI_SettingsPanel>(true).front(); }
+  UI_SettingsPanel& Settings() {
+    return *t.world.FindObjectsOfType<UI_SettingsPanel>(true).front();
+  }
   // The screen point of the field's middle, where blocks are.
   Vector2 FieldPoint() {
     const Vector3 p = Camera::Main()->WorldToScreenPoint({0.0f, 0.0f, 0.3f});
@@ -178,7 +181,7 @@ TEST(MinePlayerTest, TheFieldFillsToItsCapAndSpawnTicksWaitWhileFull) {
   const std::size_t made = field.list_block.size();
   m.t.StepSeconds(120.0f);
   EXPECT_EQ(field.LivingCount(), cap);
-  EXPECT_EQ(field.list_block.size(), made);  // nothing more was made while full
+  EXPECT_EQ(field.list_block.size(), made);            // nothing more was made while full
   EXPECT_LE(made, static_cast<std::size_t>(cap) + 1);  // the blocks and the chest
 }
 
