@@ -162,6 +162,12 @@ void UI_UpgradeProgress::Restore(int upgradeCount, int pickaxeIndex, int enhance
   panel->enhanceCount = enhanceCount_;
   liveDirty_ = true;
   ApplyLive();
+  // A panel already open shows what it was opened with: open it again on the
+  // restored pickaxe, and the next LateUpdate puts the presses back on its bars.
+  if (panel->GetSceneObject().ActiveSelf()) {
+    panel->Init();
+    wasOpen_ = false;
+  }
 }
 
 void UI_UpgradeProgress::OnPress() {

@@ -264,6 +264,21 @@ TEST(MinePlayerTest, AGameIsSavedAndRestoredWithItsSettings) {
   EXPECT_EQ(fresh.Totals(), (std::array<int, 4>{}));
 }
 
+TEST(MinePlayerTest, APanelOpenFromTheStartShowsTheRestoredPickaxe) {
+  TempDir dir;
+  SaveData saved;
+  saved.counts = {2500, 300, 120, 90};
+  saved.pickaxeIndex = saved.upgradeCount = 1;
+  saved.enhanceCount = 1;
+  ASSERT_TRUE(SaveFile(dir.path).Write(saved));
+  Mine m({.openUpgrade = true, .saveDirectory = dir.path.string()});
+  m.t.Step();
+  EXPECT_EQ(m.Panel().tmp_title->Text(), "Iron Pickaxe");
+  EXPECT_EQ(m.Panel().enhanceCount, 1);
+  EXPECT_EQ(m.Panel().tmp_itemcount->Text(), "1100");  // the iron pickaxe's second press
+  EXPECT_TRUE(m.Enhance().Interactable());
+}
+
 TEST(MinePlayerTest, APausedGameStandsStillAndGoesOnWhereItWas) {
   Mine m({.autoplay = true});
   m.t.StepSeconds(5.0f);
