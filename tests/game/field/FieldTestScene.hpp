@@ -6,6 +6,7 @@
 // pickaxe pool, a bare sound manager and icon pool, and the block field with a
 // stone, a gold and a chest kind.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -47,7 +48,8 @@ class TraceCapture {
   TraceCapture() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     path_ =
-        ::testing::TempDir() + "trace_" + info->test_suite_name() + "_" + info->name() + ".jsonl";
+        ::testing::TempDir() + "trace_" + info->test_suite_name() + "_" + info->name() + "_" +
+        std::to_string(::getpid()) + ".jsonl";
     EXPECT_TRUE(game::GameTrace::Open(path_));
   }
   ~TraceCapture() {

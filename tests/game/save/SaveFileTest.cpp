@@ -1,6 +1,7 @@
 // The save on disk: a round trip, damaged files kept aside, and a write cut
 // short before its rename leaving the old save as it was.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,7 @@ class SaveFileTest : public ::testing::Test {
  protected:
   SaveFileTest() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::path(::testing::TempDir()) / (std::string("deepvein_save_") + info->name());
+    dir = fs::path(::testing::TempDir()) / (std::string("deepvein_save_") + info->name() + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
   }
   ~SaveFileTest() override { fs::remove_all(dir); }

@@ -2,6 +2,7 @@
 // finger: it must come up fully wired, play without a single complaint, and
 // keep the rhythms the design promises.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -71,10 +72,12 @@ class MineScene {
 // A whole run's trace, read back once the run is over.
 class Trace {
  public:
-  // One file per test: ctest runs the tests of this file side by side.
+  // One file per test and process: ctest runs the tests of this file side by
+  // side, and other checkouts on the machine may run them at the same time.
   Trace() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = ::testing::TempDir() + "mine_trace_" + info->name() + ".jsonl";
+    path_ = ::testing::TempDir() + "mine_trace_" + info->name() + "_" +
+            std::to_string(::getpid()) + ".jsonl";
     EXPECT_TRUE(GameTrace::Open(path_));
   }
   ~Trace() {

@@ -2,6 +2,7 @@
 // kept, a maxed last pickaxe, a field that fills and stops, taps that mine,
 // UI that keeps its touches, saved games and settings, and pausing.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,7 +37,7 @@ class TempDir {
  public:
   TempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path = fs::path(::testing::TempDir()) / (std::string("deepvein_") + info->name());
+    path = fs::path(::testing::TempDir()) / (std::string("deepvein_") + info->name() + "_" + std::to_string(::getpid()));
     fs::remove_all(path);
   }
   ~TempDir() { fs::remove_all(path); }
@@ -198,7 +199,7 @@ TEST(MinePlayerTest, ATapStrikesAtOnceAndTapsOnButtonsNeverReachTheField) {
   EXPECT_TRUE(m.Panel().GetSceneObject().ActiveSelf());
   m.Tap(m.Close());
 
-  const fs::path trace = fs::path(::testing::TempDir()) / "deepvein_tap_trace.jsonl";
+  const fs::path trace = fs::path(::testing::TempDir()) / ("deepvein_tap_trace_" + std::to_string(::getpid()) + ".jsonl");
   ASSERT_TRUE(GameTrace::Open(trace.string()));
   // Fifteen taps of 150 ms, 150 ms apart.
   for (int i = 0; i < 15; ++i) {
