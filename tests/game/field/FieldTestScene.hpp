@@ -47,9 +47,8 @@ class TraceCapture {
  public:
   TraceCapture() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ =
-        ::testing::TempDir() + "trace_" + info->test_suite_name() + "_" + info->name() + "_" +
-        std::to_string(::getpid()) + ".jsonl";
+    path_ = ::testing::TempDir() + "trace_" + info->test_suite_name() + "_" + info->name() + "_" +
+            std::to_string(::getpid()) + ".jsonl";
     EXPECT_TRUE(game::GameTrace::Open(path_));
   }
   ~TraceCapture() {

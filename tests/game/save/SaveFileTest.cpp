@@ -18,7 +18,8 @@ class SaveFileTest : public ::testing::Test {
  protected:
   SaveFileTest() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::path(::testing::TempDir()) / (std::string("deepvein_save_") + info->name() + "_" + std::to_string(::getpid()));
+    dir = fs::path(::testing::TempDir()) /
+          (std::string("deepvein_save_") + info->name() + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
   }
   ~SaveFileTest() override { fs::remove_all(dir); }

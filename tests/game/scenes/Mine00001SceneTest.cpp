@@ -76,8 +76,8 @@ class Trace {
   // side, and other checkouts on the machine may run them at the same time.
   Trace() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = ::testing::TempDir() + "mine_trace_" + info->name() + "_" +
-            std::to_string(::getpid()) + ".jsonl";
+    path_ = ::testing::TempDir() + "mine_trace_" + info->name() + "_" + std::to_string(::getpid()) +
+            ".jsonl";
     EXPECT_TRUE(GameTrace::Open(path_));
   }
   ~Trace() {

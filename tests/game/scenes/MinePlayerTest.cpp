@@ -37,7 +37,8 @@ class TempDir {
  public:
   TempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path = fs::path(::testing::TempDir()) / (std::string("deepvein_") + info->name() + "_" + std::to_string(::getpid()));
+    path = fs::path(::testing::TempDir()) /
+           (std::string("deepvein_") + info->name() + "_" + std::to_string(::getpid()));
     fs::remove_all(path);
   }
   ~TempDir() { fs::remove_all(path); }
@@ -199,7 +200,8 @@ TEST(MinePlayerTest, ATapStrikesAtOnceAndTapsOnButtonsNeverReachTheField) {
   EXPECT_TRUE(m.Panel().GetSceneObject().ActiveSelf());
   m.Tap(m.Close());
 
-  const fs::path trace = fs::path(::testing::TempDir()) / ("deepvein_tap_trace_" + std::to_string(::getpid()) + ".jsonl");
+  const fs::path trace = fs::path(::testing::TempDir()) /
+                         ("deepvein_tap_trace_" + std::to_string(::getpid()) + ".jsonl");
   ASSERT_TRUE(GameTrace::Open(trace.string()));
   // Fifteen taps of 150 ms, 150 ms apart.
   for (int i = 0; i < 15; ++i) {
