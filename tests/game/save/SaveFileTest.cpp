@@ -1,12 +1,12 @@
 // The save on disk: a round trip, damaged files kept aside, and a write cut
 // short before its rename leaving the old save as it was.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "game/save/SaveFile.hpp"
+#include "tests/support/TempPath.hpp"
 #include "tests/support/TestWorld.hpp"
 
 using namespace game;
@@ -18,8 +18,7 @@ class SaveFileTest : public ::testing::Test {
  protected:
   SaveFileTest() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::path(::testing::TempDir()) /
-          (std::string("deepvein_save_") + info->name() + "_" + std::to_string(::getpid()));
+    dir = testing_support::TempPath(std::string("deepvein_save_") + info->name(), "");
     fs::remove_all(dir);
   }
   ~SaveFileTest() override { fs::remove_all(dir); }

@@ -2,7 +2,6 @@
 // finger: it must come up fully wired, play without a single complaint, and
 // keep the rhythms the design promises.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +32,7 @@
 #include "game/ui/UI_ItemCount.hpp"
 #include "game/ui/UI_MoveItemCont.hpp"
 #include "game/ui/UI_PoolManager.hpp"
+#include "tests/support/TempPath.hpp"
 #include "tests/support/TestWorld.hpp"
 
 using namespace engine;
@@ -72,12 +72,10 @@ class MineScene {
 // A whole run's trace, read back once the run is over.
 class Trace {
  public:
-  // One file per test and process: ctest runs the tests of this file side by
-  // side, and other checkouts on the machine may run them at the same time.
+  // One file per test: ctest runs the tests of this file side by side.
   Trace() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = ::testing::TempDir() + "mine_trace_" + info->name() + "_" + std::to_string(::getpid()) +
-            ".jsonl";
+    path_ = testing_support::TempPath(std::string("mine_trace_") + info->name(), ".jsonl");
     EXPECT_TRUE(GameTrace::Open(path_));
   }
   ~Trace() {

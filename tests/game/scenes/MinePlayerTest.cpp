@@ -2,7 +2,6 @@
 // kept, a maxed last pickaxe, a field that fills and stops, taps that mine,
 // UI that keeps its touches, saved games and settings, and pausing.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +23,7 @@
 #include "game/ui/UI_ItemCount.hpp"
 #include "game/ui/UI_SettingsPanel.hpp"
 #include "game/ui/UI_UpgradeProgress.hpp"
+#include "tests/support/TempPath.hpp"
 #include "tests/support/TestWorld.hpp"
 
 using namespace engine;
@@ -37,8 +37,7 @@ class TempDir {
  public:
   TempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path = fs::path(::testing::TempDir()) /
-           (std::string("deepvein_") + info->name() + "_" + std::to_string(::getpid()));
+    path = testing_support::TempPath(std::string("deepvein_") + info->name(), "");
     fs::remove_all(path);
   }
   ~TempDir() { fs::remove_all(path); }
@@ -200,8 +199,7 @@ TEST(MinePlayerTest, ATapStrikesAtOnceAndTapsOnButtonsNeverReachTheField) {
   EXPECT_TRUE(m.Panel().GetSceneObject().ActiveSelf());
   m.Tap(m.Close());
 
-  const fs::path trace = fs::path(::testing::TempDir()) /
-                         ("deepvein_tap_trace_" + std::to_string(::getpid()) + ".jsonl");
+  const fs::path trace = testing_support::TempPath("deepvein_tap_trace", ".jsonl");
   ASSERT_TRUE(GameTrace::Open(trace.string()));
   // Fifteen taps of 150 ms, 150 ms apart.
   for (int i = 0; i < 15; ++i) {
