@@ -24,6 +24,7 @@
 #include "engine/core/World.hpp"
 #include "game/core/GameTrace.hpp"
 #include "game/core/SO_DebugGameParam.hpp"
+#include "game/save/SaveFile.hpp"
 #include "game/scenes/AdCaptureScene.hpp"
 #include "game/scenes/GameScenes.hpp"
 #include "game/scenes/StageScene.hpp"
@@ -50,6 +51,9 @@ struct Options {
   bool autoplay = false;
   bool openUpgrade = false;
   bool dev = false;
+  bool fresh = false;
+  bool noSave = false;
+  bool save = false;
   bool help = false;
   int frames = -1;
   double seconds = -1.0;
@@ -78,6 +82,9 @@ void Usage() {
       "  --open-upgrade     start with the upgrade panel open\n"
       "  --dev              development run: the level debug keys R N C K act (always on\n"
       "                     in debug builds)\n"
+      "  --fresh            start a new game, ignoring the saved one (it is written over)\n"
+      "  --no-save          neither read nor write the saved game\n"
+      "  --save             keep the saved game in a headless run too\n"
       "  --trace FILE       write every game event to FILE, one JSON object a line\n"
       "  --headless         run without a window or sound, 1/60 s steps as fast as possible\n"
       "  --offscreen        draw without showing a window (no display needed)\n"
@@ -143,6 +150,12 @@ bool Parse(int argc, char** argv, Options& o) {
       o.openUpgrade = true;
     } else if (a == "--dev") {
       o.dev = true;
+    } else if (a == "--fresh") {
+      o.fresh = true;
+    } else if (a == "--no-save") {
+      o.noSave = true;
+    } else if (a == "--save") {
+      o.save = true;
     } else if (a == "--frames") {
       if (!needValue()) return false;
       if (!ParseInt(value, o.frames)) {
@@ -217,6 +230,10 @@ bool Parse(int argc, char** argv, Options& o) {
     engine::Log::Error("--resume-at needs a --pause-at before it");
     return false;
   }
+  if (o.save && o.noSave) {
+    engine::Log::Error("--save and --no-save contradict each other");
+    return false;
+  }
   if (o.headless && !o.screenshot.empty()) {
     engine::Log::Error("--screenshot needs drawing: use --offscreen instead of --headless");
     return false;
@@ -266,17 +283,23 @@ int main(int argc, char** argv) {
   if (!options.hasSeed) options.seed = std::random_device{}();
   options.hasSeed = true;
   app::CaptureSession capture(options.capture);
-  app::RunSetup run{options.scene,       options.param,    options.seed,
-                    options.size,        options.autoplay, options.openUpgrade,
-                    options.headless,    options.offscreen, options.frames,
-                    options.seconds};
+  app::RunSetup run{options.scene,    options.param,       options.seed,     options.size,
+                    options.autoplay, options.openUpgrade, options.headless, options.offscreen,
+                    options.frames,   options.seconds};
   if (!capture.Prepare(run)) return capture.PrepareStatus();
 
   engine::World world;
   world.MakeCurrent();
-  AddScenes(world.GetScenes(), {.paramIndex = options.param,
-                                .autoplay = options.autoplay,
-                                .openUpgrade = options.openUpgrade});
+  // A player's window keeps the game; headless runs are tools and leave it alone.
+  // Recording, replaying and capturing start from nothing saved, so that a
+  // replay meets the game its recording met.
+  const bool keepGame = !capture.Active() && (options.headless ? options.save : !options.noSave);
+  AddScenes(world.GetScenes(),
+            {.paramIndex = options.param,
+             .autoplay = options.autoplay,
+             .openUpgrade = options.openUpgrade,
+             .saveDirectory = keepGame ? game::SaveFile::DefaultDirectory().string() : "",
+             .freshStart = options.fresh});
   if (!world.GetScenes().CanLoad(options.scene)) {
     engine::Log::Error("no scene named ", options.scene);
     Usage();
@@ -312,10 +335,9 @@ int main(int argc, char** argv) {
   std::shared_ptr<engine::AudioMixer> mixer = world.Service<engine::AudioSystem>().SharedMixer();
   // Capture runs keep sound on the frame clock, silent: a device pulling the
   // mix at its own pace would make a replay's sounds end at other frames.
-  if (const int rate = capture.Active() ? 0
-                                        : backend->StartAudio([mixer](float* out, int frames) {
-                                            mixer->Render(out, frames);
-                                          });
+  if (const int rate = capture.Active() ? 0 : backend->StartAudio([mixer](float* out, int frames) {
+        mixer->Render(out, frames);
+      });
       rate > 0) {
     mixer->SetSampleRate(rate);
   } else {
@@ -363,8 +385,8 @@ int main(int argc, char** argv) {
   }
   const auto started = std::chrono::steady_clock::now();
   if (capture.Active() && !capture.Begin(run, *backend)) return 1;
-  const int frames = capture.Active() ? capture.Run(world, *backend, limits, app.onFrame)
-                                      : app.Run(limits);
+  const int frames =
+      capture.Active() ? capture.Run(world, *backend, limits, app.onFrame) : app.Run(limits);
   const bool captured = !capture.Active() || capture.End();
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

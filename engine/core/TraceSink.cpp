@@ -51,6 +51,12 @@ void TraceSink::Emit(std::string_view event, std::initializer_list<TraceField> f
       std::fprintf(file_, "%.4f", *d);
     } else if (const auto* b = std::get_if<bool>(&f.value)) {
       std::fputs(*b ? "true" : "false", file_);
+    } else if (const auto* list = std::get_if<std::span<const int>>(&f.value)) {
+      std::fputc('[', file_);
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        std::fprintf(file_, i == 0 ? "%d" : ",%d", (*list)[i]);
+      }
+      std::fputc(']', file_);
     } else {
       WriteString(file_, std::get<std::string_view>(f.value));
     }

@@ -8,6 +8,7 @@
 //   TraceSink::Emit("transition", {{"kind", "retry"}, {"phase", "begin"}});
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,7 +17,7 @@ namespace engine {
 
 struct TraceField {
   std::string_view key;
-  std::variant<long long, double, bool, std::string_view> value;
+  std::variant<long long, double, bool, std::string_view, std::span<const int>> value;
 
   TraceField(std::string_view k, int v) : key(k), value(static_cast<long long>(v)) {}
   TraceField(std::string_view k, long long v) : key(k), value(v) {}
@@ -26,6 +27,8 @@ struct TraceField {
   TraceField(std::string_view k, std::string_view v) : key(k), value(v) {}
   TraceField(std::string_view k, const char* v) : key(k), value(std::string_view(v)) {}
   TraceField(std::string_view k, const std::string& v) : key(k), value(std::string_view(v)) {}
+  // Written as a JSON array of integers.
+  TraceField(std::string_view k, std::span<const int> v) : key(k), value(v) {}
 };
 
 class TraceSink {

@@ -8,6 +8,8 @@
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/field/BlockManager.hpp"
 
 namespace game {
@@ -38,6 +40,55 @@ bool AutoplayFinger::ScreenPointOf(const BlockCont& block, engine::Vector2& out)
     return false;
   }
   out = {p.x, p.y};
+  return !OverUi(out);
+}
+
+bool AutoplayFinger::OverUi(engine::Vector2 point) const {
+  engine::EventSystem* events = engine::EventSystem::Current();
+  if (events == nullptr) return false;
+  if (!pointer_.eventSystem) pointer_.eventSystem.Reset(events);
+  pointer_.position = point;
+  events->RaycastAll(pointer_, hits_);
+  return !hits_.empty() && hits_.front().module == engine::RaycastModule::Graphic;
+}
+
+void AutoplayFinger::TapButton(const CustomButton& button) {
+  const engine::RectTransform* rect = button.GetSceneObject().GetComponent<engine::RectTransform>();
+  if (rect == nullptr) return;
+  const engine::Rect r = rect->WorldRect();
+  tapAt_ = {r.center().x, r.center().y};
+  GetWorld().GetInput().PointerPressed(tapAt_);
+  tapDown_ = true;
+  shopWait_ = tapGap;
+}
+
+bool AutoplayFinger::Shop(float dt) {
+  UI_UpgradeProgress* rules = progress.Get();
+  CustomButton* open = button_open.Get();
+  CustomButton* enhance = button_enhance.Get();
+  CustomButton* close = button_close.Get();
+  if (rules == nullptr || open == nullptr || enhance == nullptr || close == nullptr) return false;
+  if (tapDown_) {
+    tapDown_ = false;
+    GetWorld().GetInput().PointerReleased(tapAt_);
+    return true;
+  }
+  const bool panelOpen = close->GetSceneObject().ActiveInHierarchy();
+  if (!panelOpen && !rules->CanAfford()) return false;
+  shopWait_ -= dt;
+  if (shopWait_ > 0.0f) return true;
+  if (!panelOpen) {
+    TapButton(*open);
+  } else if (rules->CanAfford()) {
+    // After an upgrade the button comes back a moment later: wait for it.
+    if (enhance->GetSceneObject().ActiveInHierarchy() && enhance->Interactable()) {
+      TapButton(*enhance);
+    } else {
+      shopWait_ = 0.1f;
+    }
+  } else {
+    TapButton(*close);
+  }
   return true;
 }
 
@@ -138,6 +189,7 @@ void AutoplayFinger::LateUpdate() {
     Hold(dt);
     return;
   }
+  if (Shop(dt)) return;
   phaseLeft_ -= dt;
   if (phaseLeft_ <= 0.0f) Press();
 }

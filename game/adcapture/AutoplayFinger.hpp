@@ -5,10 +5,21 @@
 // It feeds the world's input like a touch screen does (press, moves, release),
 // so everything downstream runs exactly as for a real finger. Its choices come
 // from its own stream, seeded from engine::Random, so a seeded run replays.
+//
+// Given the upgrade buttons and the progression, it also shops between
+// touches, as a player does: whenever the next press is affordable it taps the
+// upgrade button, taps enhance while it can pay, and closes the panel. It
+// never starts a touch on UI, so it taps buttons only when it means to.
+#include <vector>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/math/Vector.hpp"
+#include "engine/ui/PointerEventData.hpp"
+#include "engine/ui/RaycastResult.hpp"
 #include "game/field/BlockCont.hpp"
+#include "game/ui/CustomButton.hpp"
+#include "game/ui/UI_UpgradeProgress.hpp"
 
 namespace game {
 
@@ -24,6 +35,12 @@ class AutoplayFinger : public engine::Component {
   float wobble = 14.0f;
   // Blocks behind this share of the screen's height (under the counter bar) are left alone.
   float topMargin = 0.12f;
+  // Shopping: all four set, or the finger only mines.
+  engine::Handle<UI_UpgradeProgress> progress;
+  engine::Handle<CustomButton> button_open;
+  engine::Handle<CustomButton> button_enhance;
+  engine::Handle<CustomButton> button_close;
+  float tapGap = 0.45f;  // seconds between shopping taps, a person's pace
 
   bool IsHolding() const { return holding_; }
   const engine::Vector2& Position() const { return position_; }
@@ -44,6 +61,11 @@ class AutoplayFinger : public engine::Component {
   void Press();
   void Hold(float dt);
   void Release();
+  // Between touches: true while shopping takes the finger.
+  bool Shop(float dt);
+  // A press on the button's centre now, released on the next frame.
+  void TapButton(const CustomButton& button);
+  bool OverUi(engine::Vector2 point) const;
 
   engine::RandomStream random_;
   engine::Handle<BlockCont> target_;
@@ -53,6 +75,11 @@ class AutoplayFinger : public engine::Component {
   float phaseLeft_ = 0.0f;  // rest or hold time left
   float retargetLeft_ = 0.0f;
   bool holding_ = false;
+  bool tapDown_ = false;   // a shopping tap is pressed; released next frame
+  float shopWait_ = 0.0f;  // until the next shopping tap
+  engine::Vector2 tapAt_{0.0f};
+  mutable engine::PointerEventData pointer_{nullptr};
+  mutable std::vector<engine::RaycastResult> hits_;
 };
 
 }  // namespace game

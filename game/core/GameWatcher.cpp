@@ -70,4 +70,11 @@ void GameWatcher::Set_SelectGameParam(int index) {
   gameEvent.ev_gameParamMod.Invoke();
 }
 
+void GameWatcher::Set_LiveGameParam(const DebugGameParam& record) {
+  DebugParamIndex = record.index;
+  madeGameParam_ = record;
+  selectGameParam_ = &*madeGameParam_;
+  gameEvent.ev_gameParamMod.Invoke();
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 // loop on its first frame. Lives across scene loads. Every system reads the
 // live record through Inst()->selectGameParam() on each use, never caching it.
 #include <memory>
+#include <optional>
 
 #include "engine/core/Component.hpp"
 #include "game/core/GameEvent.hpp"
@@ -28,6 +29,9 @@ class GameWatcher : public engine::Component {
   const DebugGameParam* selectGameParam() const { return selectGameParam_; }
   // Selects record `index` and then raises ev_gameParamMod.
   void Set_SelectGameParam(int index);
+  // Puts a record of the game's own making in force (the watcher keeps a copy),
+  // then raises ev_gameParamMod: the playable game's enhanced pickaxe.
+  void Set_LiveGameParam(const DebugGameParam& record);
 
   void Awake() override;
   void Start() override;
@@ -39,6 +43,7 @@ class GameWatcher : public engine::Component {
 
   static inline engine::Handle<GameWatcher> inst_;
   const DebugGameParam* selectGameParam_ = nullptr;
+  std::optional<DebugGameParam> madeGameParam_;  // what Set_LiveGameParam put in force
   // What StartSceneLoop last started: a scene loaded later brings new ones.
   engine::Handle<AttackAreaCont> startedArea_;
   engine::Handle<UpdateManager> startedHub_;

@@ -60,11 +60,21 @@ bool AttackAreaCont::Shown() const {
 }
 
 void AttackAreaCont::Set_Position(engine::Vector3 _posi, bool _isForceAttack) {
+  bool touched = false;
   if (engine::SceneObject* area = obj_main.Get(); area != nullptr && !area->ActiveSelf()) {
     area->SetActive(true);
     timer = 0.0f;
+    touched = true;
   }
   GetTransform().SetPosition(_posi + offset);
+  if (touched && strikeOnTouch && _isForceAttack) {
+    if (sinceStrike_ >= duration()) {
+      Attack();
+    } else {
+      timer = sinceStrike_;  // the rhythm goes on from the last strike
+    }
+    return;
+  }
   if (_isForceAttack && timer > 0.1f) Attack();
 }
 
@@ -75,6 +85,7 @@ void AttackAreaCont::Set_PointerUp() {
 }
 
 void AttackAreaCont::OnUpdate() {
+  sinceStrike_ += engine::Time::DeltaTime();
   if (!Shown()) return;
   timer += engine::Time::DeltaTime();
   if (timer >= duration()) Attack();
@@ -82,6 +93,7 @@ void AttackAreaCont::OnUpdate() {
 
 void AttackAreaCont::Attack() {
   timer = 0.0f;
+  sinceStrike_ = 0.0f;
   const engine::MeshRenderer* mesh = colmesh.Get();
   const float radius = mesh != nullptr ? mesh->GetBounds().size().x * 0.5f : 0.0f;
   const int most = attackNum();

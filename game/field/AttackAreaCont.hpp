@@ -22,6 +22,11 @@ class AttackAreaCont : public engine::Component {
   engine::Vector3 offset{0.0f};                      // added to every position handed in
   engine::Color gizmoColor{0.0f, 1.0f, 1.0f, 1.0f};  // editor outline only
   float timer = 0.0f;  // seconds since the last strike or since the area was shown
+  // The playable scene's touch: a touch that shows the area strikes at once
+  // when a rhythm has passed since the last strike (else as soon as one has),
+  // so a tap mines and tapping never beats holding. Off: a fresh touch waits
+  // a whole rhythm.
+  bool strikeOnTouch = false;
 
   // The live parameters, read anew on every use.
   float duration() const;
@@ -50,6 +55,7 @@ class AttackAreaCont : public engine::Component {
 
   static inline engine::Handle<AttackAreaCont> inst_;
   bool initialized_ = false;
+  float sinceStrike_ = 1e9f;  // hub seconds since the last strike, shown or not
   // The strike's overlap results, kept for their capacity; emptied after each
   // strike, so no collider pointer outlives it.
   std::vector<engine::Collider*> overlap_;

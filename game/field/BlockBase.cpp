@@ -48,10 +48,15 @@ void BlockBase::Init() {
   if (HitFlash* flash = hitFlash.Get()) flash->Init_Crack();
 
   engine::Transform& self = GetTransform();
+  // Pops in to the size the field drew for it (set just before Init), so a
+  // field of blocks keeps its variety. A block with no size of its own (a
+  // scale of zero, as a pop-in starts) comes in at full size.
   popIn_.Kill();
+  engine::Vector3 size = self.LocalScale();
+  if (size.x <= 0.0f || size.y <= 0.0f || size.z <= 0.0f) size = engine::vec3::one;
   self.SetLocalScale(engine::vec3::zero);
   GetSceneObject().SetActive(true);
-  popIn_ = engine::Tweens::Scale(self, engine::vec3::one, 0.25f).SetEase(engine::Ease::OutBack);
+  popIn_ = engine::Tweens::Scale(self, size, 0.25f).SetEase(engine::Ease::OutBack);
 }
 
 void BlockBase::Damage(int damage, bool _isPickaxe) {

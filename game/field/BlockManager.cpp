@@ -1,5 +1,9 @@
 #include "game/field/BlockManager.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
@@ -101,6 +105,42 @@ BlockCont* BlockManager::Get_Block() {
 }
 
 engine::Vector3 BlockManager::Get_BlockPosition() const {
+  if (minSpacing <= 0.0f) return DrawSpot();
+  constexpr int kTries = 8;
+  engine::Vector3 best = DrawSpot();
+  float bestClearance = Clearance(best);
+  for (int i = 1; i < kTries && bestClearance < minSpacing; ++i) {
+    const engine::Vector3 spot = DrawSpot();
+    const float clearance = Clearance(spot);
+    if (clearance > bestClearance) {
+      best = spot;
+      bestClearance = clearance;
+    }
+  }
+  return best;
+}
+
+float BlockManager::Clearance(engine::Vector3 spot) const {
+  float nearest = std::numeric_limits<float>::max();
+  for (const engine::Handle<BlockCont>& h : list_block) {
+    const BlockCont* block = h.Get();
+    if (block == nullptr || !block->GetSceneObject().ActiveSelf()) continue;
+    const engine::Vector3 d = block->GetTransform().LocalPosition() - spot;
+    nearest = std::min(nearest, std::sqrt(d.x * d.x + d.z * d.z));
+  }
+  return nearest;
+}
+
+int BlockManager::LivingCount() const {
+  int n = 0;
+  for (const engine::Handle<BlockCont>& h : list_block) {
+    const BlockCont* block = h.Get();
+    if (block != nullptr && block->GetSceneObject().ActiveSelf() && block->HP > 0) ++n;
+  }
+  return n;
+}
+
+engine::Vector3 BlockManager::DrawSpot() const {
   const engine::SceneObject* tile = fieldTile.Get();
   const engine::Vector3 scale = tile ? tile->GetTransform().LocalScale() : engine::vec3::zero;
   const float hx = 0.5f * scale.x * targetAreaRate;

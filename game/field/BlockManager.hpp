@@ -26,6 +26,10 @@ class BlockManager : public engine::Component {
   float targetAreaRate = 0.85f;  // share of the tile's extent used for spawning
   float timter = 0.0f;           // seconds since the last spawn tick
   float duration = 3.0f;         // current pause until the next spawn tick
+  // When above zero, a new block looks for a spot this far from every living
+  // block (a few draws, else the roomiest of them), so a full field reads as
+  // full rather than piled. Zero draws one spot, wherever it falls.
+  float minSpacing = 0.0f;
 
   // The live parameters, drawn anew on each read.
   int initialBlock() const;
@@ -39,6 +43,8 @@ class BlockManager : public engine::Component {
   void CreateBlock(int _count);
   // The oldest living block this manager created, or null.
   BlockCont* GetRandomBlock() const;
+  // Blocks and chests on the field now (shown and not yet burst).
+  int LivingCount() const;
   // Places a chest at the container's centre, reusing a hidden one.
   void CreateChest_CNT();
 
@@ -47,6 +53,9 @@ class BlockManager : public engine::Component {
  private:
   BlockCont* Get_Block();
   engine::Vector3 Get_BlockPosition() const;
+  engine::Vector3 DrawSpot() const;
+  // Distance from `spot` to the nearest living block, in the container's plane.
+  float Clearance(engine::Vector3 spot) const;
   // A hidden block of that kind, or null.
   BlockCont* FindFree(game::BlockType type) const;
   // A new block from the record's template, listed; null if it has no BlockCont.

@@ -27,8 +27,9 @@ void FieldRayManager::Update() {
   const bool up = engine::Input::PointerUp();
   if (down) {
     GameTrace::Emit("pointer", {{"state", "down"}});
+    touchOnUi_ = false;
     RayAndCatch(true);
-  } else if (held) {
+  } else if (held && !touchOnUi_) {
     RayAndCatch(false);
   }
   // A tap shorter than a frame reads as pressed and released at once: it is
@@ -53,6 +54,12 @@ void FieldRayManager::RayAndCatch(bool _isForceAttack) {
   // The event system cast at this point already this frame: reuse its result.
   RayResult = events->FrameRaycast(pointData.position);
 
+  if (uiTakesPointer && !RayResult.empty() &&
+      RayResult.front().module == engine::RaycastModule::Graphic) {
+    if (_isForceAttack) touchOnUi_ = true;
+    currentRayState = RayState::rayOFF;
+    return;
+  }
   const int field = layerNo();
   for (const engine::RaycastResult& result : RayResult) {
     const engine::SceneObject* hit = result.GetSceneObject();

@@ -22,6 +22,10 @@ class FieldRayManager : public engine::Component {
   RayState currentRayState = RayState::rayOFF;   // rayON while a cast is processed
   engine::PointerEventData pointData;            // reused for every cast
   std::vector<engine::RaycastResult> RayResult;  // reused for every cast
+  // The playable scene's rule: UI on top of the field takes the pointer (the
+  // event system lists UI hits first), and a touch that began on UI stays
+  // with it until released. Off, UI in front never blocks the field hit.
+  bool uiTakesPointer = false;
 
   // The layer named "RayField", looked up on each read; -1 when no layer has the name.
   static int layerNo();
@@ -33,6 +37,7 @@ class FieldRayManager : public engine::Component {
   void RayAndCatch(bool _isForceAttack);
 
   static inline engine::Handle<FieldRayManager> inst_;
+  bool touchOnUi_ = false;
 };
 
 }  // namespace game

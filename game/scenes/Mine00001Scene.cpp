@@ -27,24 +27,30 @@
 #include "game/content/MineTextures.hpp"
 #include "game/core/GameSetting.hpp"
 #include "game/core/GameWatcher.hpp"
+#include "game/core/PlayerPause.hpp"
+#include "game/core/SO_Progression.hpp"
 #include "game/core/UpdateManager.hpp"
 #include "game/field/AttackAreaCont.hpp"
 #include "game/field/BlockManager.hpp"
 #include "game/field/FieldRayManager.hpp"
 #include "game/field/LaserContent.hpp"
 #include "game/field/PoolManager.hpp"
+#include "game/save/PlayerSave.hpp"
 #include "game/scenes/MineSceneStart.hpp"
 #include "game/services/ServicesContent.hpp"
 #include "game/sound/SoundManager.hpp"
 #include "game/ui/ItemIcons.hpp"
 #include "game/ui/PickaxeIcons.hpp"
-#include "game/ui/SO_PickaxeParam.hpp"
-#include "game/ui/UI_UpgradeManager.hpp"
-#include "game/ui/UpgradePanelArt.hpp"
-#include "game/ui/UpgradePanelContent.hpp"
 #include "game/ui/SO_Item.hpp"
+#include "game/ui/SO_PickaxeParam.hpp"
+#include "game/ui/UI_FirstRunHint.hpp"
 #include "game/ui/UI_ItemCount.hpp"
 #include "game/ui/UI_PoolManager.hpp"
+#include "game/ui/UI_SettingsPanel.hpp"
+#include "game/ui/UI_UpgradeManager.hpp"
+#include "game/ui/UI_UpgradeProgress.hpp"
+#include "game/ui/UpgradePanelArt.hpp"
+#include "game/ui/UpgradePanelContent.hpp"
 
 namespace game {
 namespace {
@@ -144,7 +150,7 @@ FieldParts BuildField(World& world) {
 // the ray hands in (offset), so the strike sphere, centred there, reaches the
 // bodies of the blocks rather than their feet; the visible square is drawn just
 // above the floor below it.
-void BuildAttackArea(World& world) {
+void BuildAttackArea(World& world, bool playerGame) {
   constexpr float kLift = 0.3f;
   SceneObject* root = world.CreateObject("AttackArea");
   SceneObject* square = world.CreateObject("Area", &root->GetTransform());
@@ -155,19 +161,24 @@ void BuildAttackArea(World& world) {
   area->obj_main = square;
   area->colmesh = mesh;
   area->offset = {0.0f, kLift, 0.0f};
+  // A tap mines: the player's first touch strikes without waiting a rhythm.
+  area->strikeOnTouch = playerGame;
 }
 
-void BuildFieldManagers(World& world, const FieldParts& field) {
+void BuildFieldManagers(World& world, const FieldParts& field, const SO_Progression& balance,
+                        bool playerGame) {
   // Loaded after the templates it names are registered.
   MineTemplates::RegisterBlocks();
   SceneObject* o = world.CreateObject("FieldManagers");
-  o->AddComponent<FieldRayManager>();
+  // Buttons and panels over the field keep their touches to themselves.
+  o->AddComponent<FieldRayManager>()->uiTakesPointer = playerGame;
   auto* blocks = o->AddComponent<BlockManager>();
   blocks->so_blockData = Load<SO_BlockData>("SO_BlockData");
   blocks->blockContainer = field.blockContainer;
   blocks->fieldTile = field.tile;
   // Spawn in the inner 85 % of the tile so no block hangs over the rim.
   blocks->targetAreaRate = 0.85f;
+  if (playerGame) blocks->minSpacing = balance.fieldMinSpacing;
 
   SceneObject* effects = world.CreateObject("Effects");
   auto* pools = o->AddComponent<PoolManager>();
@@ -176,7 +187,12 @@ void BuildFieldManagers(World& world, const FieldParts& field) {
   pools->container_laser = effects;
   // Blue and red beams from above; they fire only in records that enable lasers.
   BuildLaserContent(*pools, *o);
-  o->AddComponent<MineSceneStart>();
+  auto* start = o->AddComponent<MineSceneStart>();
+  if (playerGame) {
+    start->maxLivingBlocks = balance.fieldMaxBlocks;
+    start->chestIntervalMin = balance.chestIntervalMin;
+    start->chestIntervalMax = balance.chestIntervalMax;
+  }
 }
 
 // --- UI -------------------------------------------------------------------------------
@@ -195,7 +211,8 @@ void RegisterUiTextures(World& world, const SO_Item& items) {
   static const std::shared_ptr<engine::Texture> panel = MineTextures::RoundedPanel(64, 64, 26.0f);
   library.Add(MineTemplates::PanelSprite()->texture, panel);
   for (std::string_view name : PickaxeIcons::TextureNames()) {
-    library.Add(std::string(name), std::const_pointer_cast<engine::Texture>(PickaxeIcons::GetTexture(name)));
+    library.Add(std::string(name),
+                std::const_pointer_cast<engine::Texture>(PickaxeIcons::GetTexture(name)));
   }
   for (std::string_view name : UpgradePanelArt::Names()) {
     library.Add(std::string(name),
@@ -316,6 +333,64 @@ void BuildSound(World& world) {
   sound->PlayBGM(0);
 }
 
+// --- The player's game ------------------------------------------------------------
+
+UI_UpgradeProgress* BuildProgress(World& world, const UpgradePanel& panel,
+                                  const std::shared_ptr<const SO_Progression>& balance) {
+  auto* progress = world.CreateObject("UpgradeProgress")->AddComponent<UI_UpgradeProgress>();
+  progress->so_progression = balance;
+  progress->ui_UpgradeManager = panel.manager;
+  progress->button_enhance = panel.enhanceButton;
+  progress->BuildGemTags();
+  if (panel.gate != nullptr) panel.gate->progress = progress;
+  return progress;
+}
+
+struct PlayerExtras {
+  UI_FirstRunHint* hint = nullptr;
+};
+
+// The first-run hint over the lower field, and the settings button and card
+// on a canvas of their own above the upgrade panel.
+PlayerExtras BuildPlayerExtras(World& world, SceneObject& canvas) {
+  PlayerExtras out;
+  engine::RectTransform* hintRect =
+      AddRect(world, "FirstRunHint", canvas, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f},
+              {0.0f, 430.0f}, {900.0f, 120.0f});
+  SceneObject& hintObject = hintRect->GetSceneObject();
+  auto* back = hintObject.AddComponent<engine::Image>();
+  back->SetSprite(MineTemplates::PanelSprite());
+  back->SetColor(Color(0.06f, 0.05f, 0.05f, 0.8f));
+  back->SetRaycastTarget(false);
+  engine::RectTransform* textRect = AddRect(world, "Text", hintObject, {0.0f, 0.0f}, {1.0f, 1.0f},
+                                            {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  auto* text = textRect->GetSceneObject().AddComponent<engine::Label>();
+  text->SetText("Hold a finger on the rocks");
+  text->SetFontSize(58.0f);
+  text->SetAlignment(engine::TextAlignment::Center);
+  text->SetColor(Color(1.0f, 0.95f, 0.82f));
+  text->SetRaycastTarget(false);
+  out.hint = hintObject.AddComponent<UI_FirstRunHint>();
+  out.hint->group = hintObject.AddComponent<engine::CanvasGroup>();
+
+  BuildSettings(*BuildCanvas(world, "SettingsCanvas", 6));
+  return out;
+}
+
+void BuildPlayerSave(World& world, const SceneOptions& options, const SO_Progression& balance,
+                     UI_UpgradeProgress* progress, const PlayerExtras& extras) {
+  SceneObject* o = world.CreateObject("PlayerGame");
+  o->AddComponent<PlayerPause>();
+  auto* save = o->AddComponent<PlayerSave>();
+  if (!options.saveDirectory.empty()) {
+    save->file = std::make_shared<SaveFile>(options.saveDirectory);
+  }
+  save->readSave = !options.freshStart;
+  save->saveInterval = balance.saveInterval;
+  save->progress = progress;
+  save->hint = extras.hint;
+}
+
 }  // namespace
 
 void Mine00001Scene::Build(World& world, const SceneOptions& options) {
@@ -338,9 +413,13 @@ void Mine00001Scene::Build(World& world, const SceneOptions& options) {
   managers->AddComponent<UpdateManager>();
   BuildSound(world);
 
+  // The player's rules stay out of the capture build, where everything
+  // behaves as the capture sequences expect.
+  const bool playerGame = !options.capturePanel;
+  const auto balance = Load<SO_Progression>("SO_Progression");
   const FieldParts field = BuildField(world);
-  BuildAttackArea(world);
-  BuildFieldManagers(world, field);
+  BuildAttackArea(world, playerGame);
+  BuildFieldManagers(world, field, *balance, playerGame);
 
   const auto items = Load<SO_Item>("SO_Item");
   RegisterUiTextures(world, *items);
@@ -349,20 +428,30 @@ void Mine00001Scene::Build(World& world, const SceneOptions& options) {
   BuildFlyingIcons(world, bar, items);
 
   // The upgrade panel sits above the top bar and below the flying icons. The
-  // playable gate pays only what the counters hold and pauses mining while open.
-  // Under autoplay the on-screen button is left out: the built-in finger could
-  // tap it and park the game behind the panel.
+  // playable gate pays only what the counters hold and pauses mining while open;
+  // the progression prices the presses and puts every enhance into play.
   SceneObject* upgradeCanvas = BuildCanvas(world, "UpgradeCanvas", 5);
   UpgradePanelOptions panelOptions;
-  panelOptions.upgradeButton = !options.capturePanel && (!options.autoplay || options.openUpgrade);
-  panelOptions.playableGate = !options.capturePanel;
+  panelOptions.upgradeButton = playerGame;
+  panelOptions.playableGate = playerGame;
   const UpgradePanel panel =
       BuildUpgradePanel(*upgradeCanvas, Load<SO_PickaxeParam>("SO_PickaxeParam"), panelOptions);
+  UI_UpgradeProgress* progress = playerGame ? BuildProgress(world, panel, balance) : nullptr;
   if (options.openUpgrade) panel.manager->Init();
+  PlayerExtras extras;
+  if (playerGame) extras = BuildPlayerExtras(world, *canvas);
 
-  if (options.autoplay) world.CreateObject("AutoplayFinger")->AddComponent<AutoplayFinger>();
-
+  if (options.autoplay) {
+    auto* finger = world.CreateObject("AutoplayFinger")->AddComponent<AutoplayFinger>();
+    // The built-in finger shops as a player does, through the same buttons.
+    finger->progress = progress;
+    finger->button_open = panel.upgradeButton;
+    finger->button_enhance = panel.enhanceButton;
+    finger->button_close = panel.closeButton;
+  }
   ServicesContent::Build(world);
+  // Last, so it goes first when the scene comes down and still sees everything.
+  if (playerGame) BuildPlayerSave(world, options, *balance, progress, extras);
 }
 
 }  // namespace game

@@ -209,8 +209,11 @@ void StageScene::AddTo(engine::SceneManager& scenes, const SceneOptions& options
 }
 
 void StageScene::Build(World& world, int level, const SceneOptions& options) {
-  // The field, its managers and the counters are the first mine's, untouched.
-  Mine00001Scene::Build(world, options);
+  // The field, its managers and the counters are the first mine's. A level is
+  // a short game of its own: it neither restores nor writes the player's save.
+  SceneOptions levelOptions = options;
+  levelOptions.saveDirectory.clear();
+  Mine00001Scene::Build(world, levelOptions);
 
   const auto goals = engine::Assets::LoadDataOrExit<SO_LevelGoal>("SO_LevelGoal");
   auto* goal = world.CreateObject("LevelGoal")->AddComponent<LevelGoal>();

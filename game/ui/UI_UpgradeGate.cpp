@@ -39,6 +39,7 @@ void UI_UpgradeGate::Awake() {
 bool UI_UpgradeGate::CanAfford() const {
   const UI_UpgradeManager* panel = ui_UpgradeManager.Get();
   if (panel == nullptr) return false;
+  if (const UI_UpgradeProgress* rules = progress.Get()) return rules->CanAfford();
   return Held(itemCount_coin) >= panel->enhanceCost1 && Held(itemCount_red) >= panel->enhanceCost2;
 }
 

@@ -11,6 +11,7 @@
 #include "game/ui/CustomButton.hpp"
 #include "game/ui/UI_ItemCount.hpp"
 #include "game/ui/UI_UpgradeManager.hpp"
+#include "game/ui/UI_UpgradeProgress.hpp"
 
 namespace game {
 
@@ -21,6 +22,9 @@ class UI_UpgradeGate : public engine::Component {
   // The counters of item 1 and item 2; looked up by item index when unset.
   engine::Handle<UI_ItemCount> itemCount_coin;
   engine::Handle<UI_ItemCount> itemCount_red;
+  // The playable game's progression, when the scene has one: it prices the
+  // presses in every item and knows when the last pickaxe is maxed.
+  engine::Handle<UI_UpgradeProgress> progress;
 
   // Whether the counters hold the panel's current price.
   bool CanAfford() const;

@@ -153,3 +153,29 @@ TEST_F(BlockManagerTest, NothingToDrawOrPlaceIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every block keeps the size the field drew for it once its pop-in is over.
+TEST(BlockManagerPopIn, BlocksPopInToTheirDrawnSizes) {
+  FieldTestScene s;
+  s.blocks->CreateBlock(12);
+  s.t.StepSeconds(0.5f);  // well past the pop-in
+  std::vector<float> popped;
+  for (const auto& h : s.blocks->list_block) popped.push_back(h->GetTransform().LocalScale().x);
+  s.t.StepSeconds(1.0f);
+  float smallest = 2.0f, largest = 0.0f;
+  for (std::size_t i = 0; i < popped.size(); ++i) {
+    const engine::Vector3 size = s.blocks->list_block[i]->GetTransform().LocalScale();
+    EXPECT_FLOAT_EQ(size.x, popped[i]);  // and stays so
+    EXPECT_FLOAT_EQ(size.y, size.x);
+    EXPECT_FLOAT_EQ(size.z, size.x);
+    smallest = std::min(smallest, size.x);
+    largest = std::max(largest, size.x);
+  }
+  EXPECT_GE(smallest, 0.85f);
+  EXPECT_LE(largest, 1.15f);
+  EXPECT_GT(largest - smallest, 0.05f);  // not all one size
+}
+
+}  // namespace

@@ -55,6 +55,9 @@ TEST(PoolItem_Laser, TheBeamReachesDownToTheBlockAndSparksWhereItLands) {
   LaserTestScene s(1000, false);
   s.blocks->CreateBlock(1);
   BlockCont* block = s.blocks->list_block[0].Get();
+  // The field draws each block a size; this one pops in at exactly one.
+  block->GetTransform().SetLocalScale(Vector3(1.0f));
+  block->Init();
   s.t.StepSeconds(0.3f);  // popped in to full size, its collider in place for the ray
   PoolItem_Laser* item = s.pool->Set_Laser(LaserType::Blue, block);
   s.t.Step(3);
