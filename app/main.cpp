@@ -19,6 +19,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/StartupHooks.hpp"
 #include "engine/core/World.hpp"
+#include "game/core/GameAssets.hpp"
 #include "game/core/GameTrace.hpp"
 #include "game/core/SO_DebugGameParam.hpp"
 #include "game/scenes/GameScenes.hpp"
@@ -52,6 +53,8 @@ struct Options {
   std::string trace;
   std::string frameTrace;
   std::string scene = game::GameScenes::kFirstScene;
+  std::string assets;
+  engine::ScreenInsets safeArea;
 };
 
 void Usage() {
@@ -63,6 +66,10 @@ void Usage() {
       "  --seed N           seed the game's randomness (default: a new one each run)\n"
       "  --autoplay         let the built-in finger play\n"
       "  --open-upgrade     start with the upgrade panel open\n"
+      "  --assets DIR       read the data assets from DIR instead of the built-in folder\n"
+      "                     (in a window, edits to its tuning assets come into force live)\n"
+      "  --safe-area T,B    keep T pixels at the top and B at the bottom clear, as a\n"
+      "                     phone's notch and home bar do\n"
       "  --trace FILE       write every game event to FILE, one JSON object a line\n"
       "  --headless         run without a window or sound, 1/60 s steps as fast as possible\n"
       "  --offscreen        draw without showing a window (no display needed)\n"
@@ -90,6 +97,16 @@ bool ParseSeed(const char* s, std::uint64_t& out) {
   const unsigned long long v = std::strtoull(s, &end, 10);
   if (end == s || *end != '\0') return false;
   out = v;
+  return true;
+}
+
+bool ParseInsets(const char* s, engine::ScreenInsets& out) {
+  int top = 0, bottom = 0;
+  char comma = 0, extra = 0;
+  if (std::sscanf(s, "%d%c%d%c", &top, &comma, &bottom, &extra) != 3 || comma != ',') return false;
+  if (top < 0 || bottom < 0 || top > 16384 || bottom > 16384) return false;
+  out.top = static_cast<float>(top);
+  out.bottom = static_cast<float>(bottom);
   return true;
 }
 
@@ -170,6 +187,15 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--frame-trace") {
       if (!needValue()) return false;
       o.frameTrace = value;
+    } else if (a == "--assets") {
+      if (!needValue()) return false;
+      o.assets = value;
+    } else if (a == "--safe-area") {
+      if (!needValue()) return false;
+      if (!ParseInsets(value, o.safeArea)) {
+        engine::Log::Error("--safe-area wants TOP,BOTTOM in pixels such as 90,60, not ", value);
+        return false;
+      }
     } else if (a == "--scene") {
       if (!needValue()) return false;
       o.scene = value;
@@ -220,11 +246,22 @@ int main(int argc, char** argv) {
     return options.help ? 0 : 2;
   }
 
+  if (!options.assets.empty()) {
+    if (const std::string problem = game::GameAssets::CheckFolder(options.assets); !problem.empty()) {
+      engine::Log::Error(problem);
+      return 1;
+    }
+    engine::Assets::SetRoot(options.assets);
+  }
+
   engine::World world;
   world.MakeCurrent();
+  world.SetSafeAreaInsets(options.safeArea);
+  // Live tuning needs someone at the keyboard: only windowed runs watch the files.
   AddScenes(world.GetScenes(), {.paramIndex = options.param,
                                 .autoplay = options.autoplay,
-                                .openUpgrade = options.openUpgrade});
+                                .openUpgrade = options.openUpgrade,
+                                .liveReload = !options.headless && !options.offscreen});
   if (!world.GetScenes().CanLoad(options.scene)) {
     engine::Log::Error("no scene named ", options.scene);
     Usage();

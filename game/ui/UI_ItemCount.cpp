@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/core/GameEvent.hpp"
 #include "game/core/GameWatcher.hpp"
+#include "game/ui/CompactCount.hpp"
 
 namespace game {
 
@@ -61,9 +62,11 @@ void UI_ItemCount::AnimText(int _delta) {
   const engine::Handle<engine::Label> label = tmp_count;
   const float rate = scaleChangeRate;
   const float duration = scaleChangeDuration;
+  const bool compact = compactCount;
   engine::Tweens::To([from] { return from; },
-                     [label](int v) {
-                       if (engine::Label* l = label.Get()) l->SetText(std::to_string(v));
+                     [label, compact](int v) {
+                       if (engine::Label* l = label.Get())
+                         l->SetText(compact ? CompactCount(v) : std::to_string(v));
                      },
                      currentCount, kCountDuration)
       .SetTarget(this)

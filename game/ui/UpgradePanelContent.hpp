@@ -20,6 +20,7 @@
 #include "game/ui/UI_UpgradeManager.hpp"
 
 namespace engine {
+class RectTransform;
 class SceneObject;
 }
 
@@ -43,6 +44,9 @@ struct UpgradePanel {
   CustomButton* enhanceButton = nullptr;
   CustomButton* closeButton = nullptr;
   CustomButton* upgradeButton = nullptr;  // null without upgradeButton
+  engine::SceneObject* upgradeArrow = nullptr;  // the badge's "can buy" arrow
+  engine::RectTransform* backdrop = nullptr;  // stretched over the canvas below the top inset
+  engine::RectTransform* card = nullptr;      // centred on the canvas
 };
 
 // Builds under `canvas` (a canvas's object, or any object under one). Call
