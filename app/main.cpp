@@ -247,7 +247,8 @@ int main(int argc, char** argv) {
   }
 
   if (!options.assets.empty()) {
-    if (const std::string problem = game::GameAssets::CheckFolder(options.assets); !problem.empty()) {
+    if (const std::string problem = game::GameAssets::CheckFolder(options.assets);
+        !problem.empty()) {
       engine::Log::Error(problem);
       return 1;
     }

@@ -408,7 +408,8 @@ void Mine00001Scene::Build(World& world, const SceneOptions& options) {
     layout->panelClose = panel.closeButton->GetSceneObject().GetComponent<engine::RectTransform>();
   }
   if (panel.upgradeButton != nullptr) {
-    layout->upgradeButton = panel.upgradeButton->GetSceneObject().GetComponent<engine::RectTransform>();
+    layout->upgradeButton =
+        panel.upgradeButton->GetSceneObject().GetComponent<engine::RectTransform>();
   }
 
   if (options.autoplay) world.CreateObject("AutoplayFinger")->AddComponent<AutoplayFinger>();

@@ -57,8 +57,8 @@ void UI_ItemCount::AnimText(int _delta) {
   // Every change counts on its own; overlapping counts are not stopped, and
   // the one started last ends on the final total. The running value lives in
   // the tween itself: its start is read once, and every value it writes goes
-  // straight to the label (whole numbers, no separators), so a change
-  // allocates nothing.
+  // straight to the label (whole numbers, no separators, or the compact
+  // form), so a change allocates nothing.
   const engine::Handle<engine::Label> label = tmp_count;
   const float rate = scaleChangeRate;
   const float duration = scaleChangeDuration;
