@@ -2,6 +2,7 @@
 // force at the next poll; one that does not is reported with its file and JSON
 // path, and the values in force stay.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -32,7 +33,9 @@ class TuningReloadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::path(::testing::TempDir()) / (std::string("tuning_") + info->name());
+    // The process id too: other checkouts may run this same test at once.
+    root_ = fs::path(::testing::TempDir()) /
+            (std::string("tuning_") + info->name() + "_" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::copy(Assets::Root(), root_, fs::copy_options::recursive);
     Assets::SetRoot(root_);
@@ -126,7 +129,8 @@ TEST_F(TuningReloadTest, AnUntouchedFileIsNotReadAgain) {
 }
 
 TEST(GameAssetsTest, AFolderMissingTheMineFilesIsNamed) {
-  const fs::path root = fs::path(::testing::TempDir()) / "assets_check";
+  const fs::path root =
+      fs::path(::testing::TempDir()) / ("assets_check_" + std::to_string(::getpid()));
   fs::remove_all(root);
   EXPECT_NE(
       GameAssets::CheckFolder(root).find("asset folder " + root.generic_string() + " not found"),

@@ -2,6 +2,7 @@
 // finger: it must come up fully wired, play without a single complaint, and
 // keep the rhythms the design promises.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -69,7 +70,9 @@ class Trace {
   // One file per test: ctest runs the tests of this file side by side.
   Trace() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = ::testing::TempDir() + "mine_trace_" + info->name() + ".jsonl";
+    // The process id too: other checkouts share /tmp and run these same tests.
+    path_ = ::testing::TempDir() + "mine_trace_" + info->name() + "_" + std::to_string(::getpid()) +
+            ".jsonl";
     EXPECT_TRUE(GameTrace::Open(path_));
   }
   ~Trace() {
