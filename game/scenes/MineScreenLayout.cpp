@@ -127,8 +127,8 @@ void MineScreenLayout::Apply() {
     const Rect room = Rect::MinMax(
         -canvas.x / 2.0f + insetLeft + panelMargin, -canvas.y / 2.0f + insetBottom + panelMargin,
         canvas.x / 2.0f - insetRight - panelMargin, canvas.y / 2.0f - clearTop - panelMargin);
-    const float s =
-        std::clamp(std::min(room.width / box.width, room.height / box.height), 0.05f, 1.0f);
+    const float s = std::clamp(std::min(room.width / box.width, room.height / box.height), 0.05f,
+                               maxPanelScale);
     card->GetTransform().SetLocalScale({s, s, 1.0f});
     card->SetAnchoredPosition(room.center() - box.center() * s);
   }

@@ -8,7 +8,7 @@
 //     always fits and its buttons keep their size in canvas units.
 //   - The top bar sits below the safe area's top edge and the upgrade badge
 //     above its bottom edge; the open panel's card is centred in what is left
-//     between the bar and the bottom edge, scaled down only if it would not fit.
+//     between the bar and the bottom edge, as large as fits up to a limit.
 //   - The camera steps back along its line of sight (never closer than the
 //     design view) until the whole field, floor and the blocks standing on
 //     its edges, shows between the bar and the bottom edge, in width as well
@@ -39,6 +39,9 @@ class MineScreenLayout : public engine::Component {
   engine::Handle<engine::RectTransform> panelCard;
   engine::Handle<engine::RectTransform> panelClose;
   float panelMargin = 24.0f;
+  // The card grows where there is room (landscape and square windows, whose
+  // canvas is fitted to the short side), so its buttons stay thumb-sized.
+  float maxPanelScale = 1.35f;
 
   engine::Handle<engine::Camera> camera;
   // Where the scene placed the camera; taken from it on the first layout.

@@ -212,12 +212,15 @@ CustomButton* BuildEnhanceButton(SceneObject& card, UI_UpgradeManager& panel) {
 }
 
 CustomButton* BuildCloseButton(SceneObject& card, UI_UpgradeManager& panel) {
-  // 144 canvas units: over 48 dp on the reference phone (1080 units across
-  // 411 dp), so a thumb finds it first time.
-  SceneObject& o = Rect(card, "CloseButton", {395.0f, 565.0f}, {144.0f, 144.0f})->GetSceneObject();
-  auto* face = AddImage(o, UpgradePanelArt::Get("upgrade_round"), kClose, true);
+  // The touch target is wider than the round badge the player sees: 232
+  // canvas units take a thumb (48 dp or more) on portrait phones, and still do
+  // in landscape, where the canvas is fitted to the short side.
+  SceneObject& o = Rect(card, "CloseButton", {395.0f, 565.0f}, {232.0f, 232.0f})->GetSceneObject();
+  AddImage(o, nullptr, Color(1.0f, 1.0f, 1.0f, 0.0f), true);
+  SceneObject& badge = Rect(o, "Face", {0.0f, 0.0f}, {144.0f, 144.0f})->GetSceneObject();
+  auto* face = AddImage(badge, UpgradePanelArt::Get("upgrade_round"), kClose, true);
   CustomButton* button = MakeButton(o, face);
-  SceneObject& cross = Rect(o, "Cross", {0.0f, 0.0f}, {72.0f, 72.0f})->GetSceneObject();
+  SceneObject& cross = Rect(badge, "Cross", {0.0f, 0.0f}, {72.0f, 72.0f})->GetSceneObject();
   AddImage(cross, UpgradePanelArt::Get("upgrade_cross"), Color::White(), false);
   const engine::Handle<UI_UpgradeManager> target(&panel);
   button->OnClick().AddListener(button, [target] {

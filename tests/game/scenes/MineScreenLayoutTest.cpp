@@ -31,8 +31,12 @@ using namespace game;
 
 namespace {
 
-// 48 dp on the reference phone: 1080 canvas units across 411 dp.
-constexpr float kTouchTargetUnits = 48.0f * 1080.0f / 411.0f;
+// 48 dp in screen pixels, taking the window's short side for a phone's 411 dp
+// (a 1080 x 1920 phone held either way): stricter than a desktop monitor's
+// pixel per dp.
+float TouchTarget(Vector2Int screen) {
+  return 48.0f * static_cast<float>(std::min(screen.x, screen.y)) / 411.0f;
+}
 
 class MineAt {
  public:
@@ -97,6 +101,7 @@ TEST_P(MineScreenLayoutTest, EverythingThePlayerNeedsIsOnScreenAndTheFieldIsWhol
   const Rect badge = s.Screen("UpgradeButton");
   EXPECT_TRUE(Inside(badge, safe)) << Show(badge);
   EXPECT_LE(badge.yMax(), bar.yMin());
+  EXPECT_GE(std::min(badge.width, badge.height), TouchTarget(w.size)) << Show(badge);
 
   // The floor's corners and the tops of blocks at its edges, between the bar
   // and the bottom of the safe area.
@@ -123,8 +128,9 @@ TEST_P(MineScreenLayoutTest, EverythingThePlayerNeedsIsOnScreenAndTheFieldIsWhol
   const Rect enhance = s.Screen("EnhanceButton");
   const Rect below = Rect::MinMax(safe.xMin(), safe.yMin(), safe.xMax(), bar.yMin());
   for (const Rect& r : {card, close, enhance}) EXPECT_TRUE(Inside(r, below)) << w.name << Show(r);
-  EXPECT_GE(close.width / s.CanvasScale(), kTouchTargetUnits);
-  EXPECT_GE(close.height / s.CanvasScale(), kTouchTargetUnits);
+  for (const Rect& r : {close, enhance}) {
+    EXPECT_GE(std::min(r.width, r.height), TouchTarget(w.size)) << w.name << Show(r);
+  }
 
   // Reachable: a tap on it lands on it, and the panel goes away.
   s.t.Tap(close.center());
