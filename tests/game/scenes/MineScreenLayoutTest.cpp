@@ -262,7 +262,11 @@ TEST(MineCounterPillTest, PillsFitTheirNumbersAndNeverOverlap) {
   const std::vector<int> totals = {0, 999, 1'250, 999'950, 1'200'000, 2'147'483'647, -1'250};
   int held = 0;
   for (const int total : totals) {
-    for (int item = 1; item <= 4; ++item) s.Give(item, total - held);
+    // Back to zero first: the step between two totals may not fit an int.
+    for (int item = 1; item <= 4; ++item) {
+      s.Give(item, -held);
+      s.Give(item, total);
+    }
     held = total;
     s.t.StepSeconds(0.6f);
     std::vector<Rect> pills;
