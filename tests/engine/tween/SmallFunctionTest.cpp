@@ -63,9 +63,9 @@ TEST(SmallFunctionTest, SmallCallablesStayInPlaceLargeOnesGoToTheHeap) {
   int a = 1, b = 2, c = 3;
   int sum = 0;
   int* out = &sum;
-  auto body = [handle, a, b, c, out] { *out = a + b + c + (handle ? 1 : 0); };
-  static_assert(sizeof(body) <= SmallFunction<void()>::kInlineSize);
-  SmallFunction<void()> typical = body;
+  auto lambda = [handle, a, b, c, out] { *out = a + b + c + (handle ? 1 : 0); };
+  static_assert(sizeof(lambda) <= SmallFunction<void()>::kInlineSize);
+  SmallFunction<void()> typical = lambda;
   typical();
   EXPECT_EQ(sum, 6);
 }

@@ -2,7 +2,6 @@
 // force at the next poll; one that does not is reported with its file and JSON
 // path, and the values in force stay.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "game/scenes/GameScenes.hpp"
 #include "game/sound/SoundManager.hpp"
 #include "game/ui/UI_UpgradeManager.hpp"
+#include "tests/support/TempPath.hpp"
 #include "tests/support/TestWorld.hpp"
 
 using namespace engine;
@@ -33,9 +33,7 @@ class TuningReloadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // The process id too: other checkouts may run this same test at once.
-    root_ = fs::path(::testing::TempDir()) /
-            (std::string("tuning_") + info->name() + "_" + std::to_string(::getpid()));
+    root_ = testing_support::TempPath(std::string("tuning_") + info->name(), "");
     fs::remove_all(root_);
     fs::copy(Assets::Root(), root_, fs::copy_options::recursive);
     Assets::SetRoot(root_);
@@ -129,8 +127,7 @@ TEST_F(TuningReloadTest, AnUntouchedFileIsNotReadAgain) {
 }
 
 TEST(GameAssetsTest, AFolderMissingTheMineFilesIsNamed) {
-  const fs::path root =
-      fs::path(::testing::TempDir()) / ("assets_check_" + std::to_string(::getpid()));
+  const fs::path root = testing_support::TempPath("assets_check", "");
   fs::remove_all(root);
   EXPECT_NE(
       GameAssets::CheckFolder(root).find("asset folder " + root.generic_string() + " not found"),

@@ -2,7 +2,6 @@
 // finger: it must come up fully wired, play without a single complaint, and
 // keep the rhythms the design promises.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -32,6 +31,7 @@
 #include "game/ui/UI_ItemCount.hpp"
 #include "game/ui/UI_MoveItemCont.hpp"
 #include "game/ui/UI_PoolManager.hpp"
+#include "tests/support/TempPath.hpp"
 #include "tests/support/TestWorld.hpp"
 
 using namespace engine;
@@ -70,9 +70,7 @@ class Trace {
   // One file per test: ctest runs the tests of this file side by side.
   Trace() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // The process id too: other checkouts share /tmp and run these same tests.
-    path_ = ::testing::TempDir() + "mine_trace_" + info->name() + "_" + std::to_string(::getpid()) +
-            ".jsonl";
+    path_ = testing_support::TempPath(std::string("mine_trace_") + info->name(), ".jsonl");
     EXPECT_TRUE(GameTrace::Open(path_));
   }
   ~Trace() {
