@@ -22,6 +22,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/StartupHooks.hpp"
 #include "engine/core/World.hpp"
+#include "game/core/GameAssets.hpp"
 #include "game/core/GameTrace.hpp"
 #include "game/core/SO_DebugGameParam.hpp"
 #include "game/save/SaveFile.hpp"
@@ -69,6 +70,8 @@ struct Options {
   std::string frameTrace;
   std::string scene = game::GameScenes::kFirstScene;
   app::CaptureOptions capture;
+  std::string assets;
+  engine::ScreenInsets safeArea;
 };
 
 void Usage() {
@@ -85,6 +88,10 @@ void Usage() {
       "  --fresh            start a new game, ignoring the saved one (it is written over)\n"
       "  --no-save          neither read nor write the saved game\n"
       "  --save             keep the saved game in a headless run too\n"
+      "  --assets DIR       read the data assets from DIR instead of the built-in folder\n"
+      "                     (in a window, edits to its tuning assets come into force live)\n"
+      "  --safe-area T,B    keep T pixels at the top and B at the bottom clear, as a\n"
+      "                     phone's notch and home bar do\n"
       "  --trace FILE       write every game event to FILE, one JSON object a line\n"
       "  --headless         run without a window or sound, 1/60 s steps as fast as possible\n"
       "  --offscreen        draw without showing a window (no display needed)\n"
@@ -116,6 +123,16 @@ bool ParseSeed(const char* s, std::uint64_t& out) {
   const unsigned long long v = std::strtoull(s, &end, 10);
   if (end == s || *end != '\0') return false;
   out = v;
+  return true;
+}
+
+bool ParseInsets(const char* s, engine::ScreenInsets& out) {
+  int top = 0, bottom = 0;
+  char comma = 0, extra = 0;
+  if (std::sscanf(s, "%d%c%d%c", &top, &comma, &bottom, &extra) != 3 || comma != ',') return false;
+  if (top < 0 || bottom < 0 || top > 16384 || bottom > 16384) return false;
+  out.top = static_cast<float>(top);
+  out.bottom = static_cast<float>(bottom);
   return true;
 }
 
@@ -213,6 +230,15 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--frame-trace") {
       if (!needValue()) return false;
       o.frameTrace = value;
+    } else if (a == "--assets") {
+      if (!needValue()) return false;
+      o.assets = value;
+    } else if (a == "--safe-area") {
+      if (!needValue()) return false;
+      if (!ParseInsets(value, o.safeArea)) {
+        engine::Log::Error("--safe-area wants TOP,BOTTOM in pixels such as 90,60, not ", value);
+        return false;
+      }
     } else if (a == "--scene") {
       if (!needValue()) return false;
       o.scene = value;
@@ -288,18 +314,32 @@ int main(int argc, char** argv) {
                     options.frames,   options.seconds};
   if (!capture.Prepare(run)) return capture.PrepareStatus();
 
+  if (!options.assets.empty()) {
+    if (const std::string problem = game::GameAssets::CheckFolder(options.assets);
+        !problem.empty()) {
+      engine::Log::Error(problem);
+      return 1;
+    }
+    engine::Assets::SetRoot(options.assets);
+  }
+
   engine::World world;
   world.MakeCurrent();
+  world.SetSafeAreaInsets(options.safeArea);
   // A player's window keeps the game; headless runs are tools and leave it alone.
   // Recording, replaying and capturing start from nothing saved, so that a
   // replay meets the game its recording met.
   const bool keepGame = !capture.Active() && (options.headless ? options.save : !options.noSave);
+  // Live tuning needs someone at the keyboard: only windowed runs watch the
+  // files, and never a recording or replay, which must stay exact.
+  const bool liveReload = !options.headless && !options.offscreen && !capture.Active();
   AddScenes(world.GetScenes(),
             {.paramIndex = options.param,
              .autoplay = options.autoplay,
              .openUpgrade = options.openUpgrade,
              .saveDirectory = keepGame ? game::SaveFile::DefaultDirectory().string() : "",
-             .freshStart = options.fresh});
+             .freshStart = options.fresh,
+             .liveReload = liveReload});
   if (!world.GetScenes().CanLoad(options.scene)) {
     engine::Log::Error("no scene named ", options.scene);
     Usage();

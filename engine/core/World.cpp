@@ -21,6 +21,18 @@ struct SuspendScope {
 
 World::World() : scenes_(*this) { gCurrent = this; }
 
+Rect World::SafeArea() const {
+  // Insets larger than the screen leave an empty area at the middle, never a
+  // negative one.
+  const float w = static_cast<float>(screenSize_.x);
+  const float h = static_cast<float>(screenSize_.y);
+  const float left = std::clamp(safeInsets_.left, 0.0f, w);
+  const float bottom = std::clamp(safeInsets_.bottom, 0.0f, h);
+  const float right = std::clamp(w - safeInsets_.right, left, w);
+  const float top = std::clamp(h - safeInsets_.top, bottom, h);
+  return Rect::MinMax(left, bottom, right, top);
+}
+
 World::~World() {
   MakeCurrent();
   // Destroy last-created roots first, so that objects built on others go before them.

@@ -24,6 +24,7 @@
 #include "engine/core/Template.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/math/Rect.hpp"
 
 namespace engine {
 
@@ -33,6 +34,13 @@ namespace engine {
 class WorldService {
  public:
   virtual ~WorldService() = default;
+};
+
+struct ScreenInsets {
+  float top = 0.0f;
+  float bottom = 0.0f;
+  float left = 0.0f;
+  float right = 0.0f;
 };
 
 class World {
@@ -95,6 +103,12 @@ class World {
   FrameLoop& GetFrameLoop() { return loop_; }
   Vector2Int ScreenSize() const { return screenSize_; }
   void SetScreenSize(Vector2Int size) { screenSize_ = size; }
+  // Pixels along each edge that a notch, a status bar or a home indicator
+  // covers; layout keeps touch targets and text out of them.
+  const ScreenInsets& SafeAreaInsets() const { return safeInsets_; }
+  void SetSafeAreaInsets(const ScreenInsets& insets) { safeInsets_ = insets; }
+  // The screen minus its insets, in pixels (origin bottom-left).
+  Rect SafeArea() const;
   bool QuitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
@@ -151,6 +165,7 @@ class World {
   SceneManager scenes_;
   FrameLoop loop_;
   Vector2Int screenSize_{1080, 1920};
+  ScreenInsets safeInsets_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Transform*> roots_;
@@ -196,6 +211,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 namespace Screen {
 inline int Width() { return World::Current().ScreenSize().x; }
 inline int Height() { return World::Current().ScreenSize().y; }
+inline Rect SafeArea() { return World::Current().SafeArea(); }
 }  // namespace Screen
 
 }  // namespace engine

@@ -16,6 +16,8 @@ enum class KeyCode : std::uint16_t {
   UpArrow = 128, DownArrow, RightArrow, LeftArrow,
   LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  // A phone's system Back key (Android's back button or gesture).
+  Back,
   Count = 256
 };
 

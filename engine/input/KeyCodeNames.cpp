@@ -28,6 +28,7 @@ constexpr std::array kSpecial{
     Named{"RightControl", KeyCode::RightControl},
     Named{"LeftAlt", KeyCode::LeftAlt},
     Named{"RightAlt", KeyCode::RightAlt},
+    Named{"Back", KeyCode::Back},
 };
 
 constexpr std::array<std::string_view, 10> kAlpha{"Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4",

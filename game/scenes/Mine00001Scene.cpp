@@ -29,6 +29,7 @@
 #include "game/core/GameWatcher.hpp"
 #include "game/core/PlayerPause.hpp"
 #include "game/core/SO_Progression.hpp"
+#include "game/core/TuningReload.hpp"
 #include "game/core/UpdateManager.hpp"
 #include "game/field/AttackAreaCont.hpp"
 #include "game/field/BlockManager.hpp"
@@ -37,16 +38,21 @@
 #include "game/field/PoolManager.hpp"
 #include "game/save/PlayerSave.hpp"
 #include "game/scenes/MineSceneStart.hpp"
+#include "game/scenes/MineScreenLayout.hpp"
 #include "game/services/ServicesContent.hpp"
 #include "game/sound/SoundManager.hpp"
 #include "game/ui/ItemIcons.hpp"
 #include "game/ui/PickaxeIcons.hpp"
 #include "game/ui/SO_Item.hpp"
 #include "game/ui/SO_PickaxeParam.hpp"
+#include "game/ui/UI_CounterBar.hpp"
 #include "game/ui/UI_FirstRunHint.hpp"
 #include "game/ui/UI_ItemCount.hpp"
+#include "game/ui/UI_PanelBackKey.hpp"
 #include "game/ui/UI_PoolManager.hpp"
+#include "game/ui/UI_PriceMark.hpp"
 #include "game/ui/UI_SettingsPanel.hpp"
+#include "game/ui/UI_UpgradeBadge.hpp"
 #include "game/ui/UI_UpgradeManager.hpp"
 #include "game/ui/UI_UpgradeProgress.hpp"
 #include "game/ui/UpgradePanelArt.hpp"
@@ -74,7 +80,7 @@ std::shared_ptr<const T> Load(std::string_view name) {
 // behind and above the front rim looking down at about 55 degrees, so the whole
 // tile fills the screen below the counter bar and blocks show their tops and
 // their front faces, where the cracks and crystals are.
-void BuildCamera(World& world) {
+engine::Camera* BuildCamera(World& world) {
   SceneObject* eye = world.CreateObject("Main Camera");
   eye->GetTransform().SetPosition({0.0f, 6.5f, -4.35f});
   eye->GetTransform().LookAt(Vector3(0.0f, 0.0f, 0.3f));
@@ -87,6 +93,7 @@ void BuildCamera(World& world) {
   // wants the floor point under the finger, not the top of a block.
   auto* raycaster = eye->AddComponent<engine::PhysicsRaycaster>();
   raycaster->SetEventMask(1u << Mine00001Scene::kRayFieldLayer);
+  return camera;
 }
 
 void BuildLight(World& world) {
@@ -247,18 +254,22 @@ SceneObject* BuildCanvas(World& world, const char* name, int sortOrder) {
 
 struct CounterBar {
   std::array<SceneObject*, 4> icons{};
+  std::array<UI_ItemCount*, 4> counters{};
+  engine::RectTransform* strip = nullptr;
 };
 
 // The top bar: one counter per item, icon then number, on a dark strip that
 // keeps the numbers readable over the cave.
 CounterBar BuildCounters(World& world, SceneObject& canvas, const SO_Item& items,
-                         const engine::SpriteRef& panel) {
+                         const engine::SpriteRef& panel, bool compactCounts) {
   CounterBar bar;
   engine::RectTransform* strip = AddRect(world, "TopBar", canvas, {0.0f, 1.0f}, {1.0f, 1.0f},
                                          {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 200.0f});
   auto* stripImage = strip->GetSceneObject().AddComponent<engine::Image>();
   stripImage->SetColor(Color(0.06f, 0.05f, 0.05f, 0.78f));
   stripImage->SetRaycastTarget(false);
+  bar.strip = strip;
+  auto* row = strip->GetSceneObject().AddComponent<UI_CounterBar>();
 
   constexpr float kSlot = 262.0f;
   for (int i = 0; i < 4; ++i) {
@@ -293,13 +304,16 @@ CounterBar BuildCounters(World& world, SceneObject& canvas, const SO_Item& items
     counter->itemIndex = itemIndex;
     counter->icon = icon;
     counter->tmp_count = label;
+    counter->compactCount = compactCounts;
     bar.icons[static_cast<std::size_t>(i)] = &iconRect->GetSceneObject();
+    bar.counters[static_cast<std::size_t>(i)] = counter;
+    row->slots.push_back({slot, label});
   }
   return bar;
 }
 
-void BuildFlyingIcons(World& world, const CounterBar& bar,
-                      const std::shared_ptr<const SO_Item>& items) {
+SceneObject* BuildFlyingIcons(World& world, const CounterBar& bar,
+                              const std::shared_ptr<const SO_Item>& items) {
   // Its own canvas above the counters, so icons land on top of the bar.
   SceneObject* layer = BuildCanvas(world, "ItemIconLayer", 10);
   layer->AddComponent<engine::CanvasGroup>();
@@ -317,6 +331,28 @@ void BuildFlyingIcons(World& world, const CounterBar& bar,
   pool->moveTarget_gem = bar.icons[0];
   pool->parent_forceTop = &top->GetSceneObject();
   pool->parent = &top->GetSceneObject();
+  return layer;
+}
+
+// The playable rules around the panel: the gate reads the player's totals
+// from the counters, the badge's arrow and the price colours follow them, and
+// Escape or Back closes the panel from anywhere.
+void WirePlayablePanel(const UpgradePanel& panel, const CounterBar& bar, SceneObject& canvas) {
+  canvas.AddComponent<UI_PanelBackKey>()->ui_UpgradeManager = panel.manager;
+  if (panel.gate == nullptr) return;
+  // The panel reads its price from the table as it opens; until it first
+  // does, the badge must judge the price the panel will ask, not the fields'
+  // defaults.
+  UI_UpgradeManager::PriceFor(panel.manager->upgradeCount, panel.manager->enhanceCost1,
+                              panel.manager->enhanceCost2);
+  panel.gate->itemCount_coin = bar.counters[0];
+  panel.gate->itemCount_red = bar.counters[1];
+  panel.manager->GetSceneObject().AddComponent<UI_PriceMark>()->gate = panel.gate;
+  if (panel.upgradeButton != nullptr) {
+    auto* badge = panel.upgradeButton->GetSceneObject().AddComponent<UI_UpgradeBadge>();
+    badge->gate = panel.gate;
+    badge->obj_arrow = panel.upgradeArrow;
+  }
 }
 
 // --- Managers -------------------------------------------------------------------------
@@ -399,7 +435,7 @@ void Mine00001Scene::Build(World& world, const SceneOptions& options) {
   // The event system first: the field ray binds its pointer data to the event
   // system that is current when it is created.
   world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
-  BuildCamera(world);
+  engine::Camera* camera = BuildCamera(world);
   BuildLight(world);
 
   // The watcher on its own object: it is kept across scene loads, with
@@ -424,8 +460,9 @@ void Mine00001Scene::Build(World& world, const SceneOptions& options) {
   const auto items = Load<SO_Item>("SO_Item");
   RegisterUiTextures(world, *items);
   SceneObject* canvas = BuildCanvas(world, "Canvas", 0);
-  const CounterBar bar = BuildCounters(world, *canvas, *items, MineTemplates::PanelSprite());
-  BuildFlyingIcons(world, bar, items);
+  const CounterBar bar =
+      BuildCounters(world, *canvas, *items, MineTemplates::PanelSprite(), playerGame);
+  SceneObject* iconLayer = BuildFlyingIcons(world, bar, items);
 
   // The upgrade panel sits above the top bar and below the flying icons. The
   // playable gate pays only what the counters hold and pauses mining while open;
@@ -439,7 +476,32 @@ void Mine00001Scene::Build(World& world, const SceneOptions& options) {
   UI_UpgradeProgress* progress = playerGame ? BuildProgress(world, panel, balance) : nullptr;
   if (options.openUpgrade) panel.manager->Init();
   PlayerExtras extras;
-  if (playerGame) extras = BuildPlayerExtras(world, *canvas);
+  if (playerGame) {
+    WirePlayablePanel(panel, bar, *upgradeCanvas);
+    extras = BuildPlayerExtras(world, *canvas);
+  }
+
+  // The player's screen fits any window. The capture build keeps the panel
+  // where its recorded scripts tap it.
+  if (playerGame) {
+    MineScreenLayout* layout = world.CreateObject("ScreenLayout")->AddComponent<MineScreenLayout>();
+    for (SceneObject* c : {canvas, upgradeCanvas, iconLayer}) {
+      layout->scalers.emplace_back(c->GetComponent<engine::CanvasScaler>());
+    }
+    layout->topBar = bar.strip;
+    layout->camera = camera;
+    layout->fieldSize = {kFieldWidth, kFieldDepth};
+    layout->panelBackdrop = panel.backdrop;
+    layout->panelCard = panel.card;
+    if (panel.closeButton != nullptr) {
+      layout->panelClose =
+          panel.closeButton->GetSceneObject().GetComponent<engine::RectTransform>();
+    }
+    if (panel.upgradeButton != nullptr) {
+      layout->upgradeButton =
+          panel.upgradeButton->GetSceneObject().GetComponent<engine::RectTransform>();
+    }
+  }
 
   if (options.autoplay) {
     auto* finger = world.CreateObject("AutoplayFinger")->AddComponent<AutoplayFinger>();
@@ -449,6 +511,7 @@ void Mine00001Scene::Build(World& world, const SceneOptions& options) {
     finger->button_enhance = panel.enhanceButton;
     finger->button_close = panel.closeButton;
   }
+  if (options.liveReload) world.CreateObject("TuningReload")->AddComponent<TuningReload>();
   ServicesContent::Build(world);
   // Last, so it goes first when the scene comes down and still sees everything.
   if (playerGame) BuildPlayerSave(world, options, *balance, progress, extras);

@@ -15,6 +15,7 @@ struct SceneOptions {
   bool capturePanel = false;
   std::string saveDirectory = {};  // where the player's game is kept; empty: not kept
   bool freshStart = false;         // do not read the save (it is written over later)
+  bool liveReload = false;         // edited tuning assets come into force while it runs
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/core/GameEvent.hpp"
 #include "game/core/GameWatcher.hpp"
+#include "game/ui/CompactCount.hpp"
 
 namespace game {
 
@@ -56,14 +57,16 @@ void UI_ItemCount::AnimText(int _delta) {
   // Every change counts on its own; overlapping counts are not stopped, and
   // the one started last ends on the final total. The running value lives in
   // the tween itself: its start is read once, and every value it writes goes
-  // straight to the label (whole numbers, no separators), so a change
-  // allocates nothing.
+  // straight to the label (whole numbers, no separators, or the compact
+  // form), so a change allocates nothing.
   const engine::Handle<engine::Label> label = tmp_count;
   const float rate = scaleChangeRate;
   const float duration = scaleChangeDuration;
+  const bool compact = compactCount;
   engine::Tweens::To([from] { return from; },
-                     [label](int v) {
-                       if (engine::Label* l = label.Get()) l->SetText(std::to_string(v));
+                     [label, compact](int v) {
+                       if (engine::Label* l = label.Get())
+                         l->SetText(compact ? CompactCount(v) : std::to_string(v));
                      },
                      currentCount, kCountDuration)
       .SetTarget(this)

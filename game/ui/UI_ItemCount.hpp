@@ -18,6 +18,9 @@ class UI_ItemCount : public engine::Component {
   engine::Tween seq_scaleChange;  // icon pulse, built once and replayed
   float scaleChangeRate = 1.25f;
   float scaleChangeDuration = 0.15f;
+  // The playable scene's counters read 1.2K, 3.4M (CompactCount) so that the
+  // number fits its pill; off, the label shows the whole number.
+  bool compactCount = false;
 
   void ItemCountMod(int _index, int _delta);
   // Applies a change and animates it.

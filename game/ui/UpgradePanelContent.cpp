@@ -27,7 +27,8 @@ using engine::Vector2;
 const Color kTitle{1.0f, 0.92f, 0.7f, 1.0f};
 const Color kText{0.96f, 0.93f, 0.88f, 1.0f};
 const Color kBarBack{0.06f, 0.05f, 0.07f, 0.95f};
-const Color kEnhance{0.36f, 0.8f, 0.3f, 1.0f};
+// Deep enough for white text on the face's brightest shade (4.5:1 and up).
+const Color kEnhance{0.15f, 0.45f, 0.13f, 1.0f};
 const Color kClose{0.78f, 0.26f, 0.22f, 1.0f};
 const Color kBadge{0.98f, 0.74f, 0.24f, 1.0f};
 
@@ -211,10 +212,15 @@ CustomButton* BuildEnhanceButton(SceneObject& card, UI_UpgradeManager& panel) {
 }
 
 CustomButton* BuildCloseButton(SceneObject& card, UI_UpgradeManager& panel) {
-  SceneObject& o = Rect(card, "CloseButton", {395.0f, 565.0f}, {124.0f, 124.0f})->GetSceneObject();
-  auto* face = AddImage(o, UpgradePanelArt::Get("upgrade_round"), kClose, true);
+  // The touch target is wider than the round badge the player sees: 232
+  // canvas units take a thumb (48 dp or more) on portrait phones, and still do
+  // in landscape, where the canvas is fitted to the short side.
+  SceneObject& o = Rect(card, "CloseButton", {395.0f, 565.0f}, {232.0f, 232.0f})->GetSceneObject();
+  AddImage(o, nullptr, Color(1.0f, 1.0f, 1.0f, 0.0f), true);
+  SceneObject& badge = Rect(o, "Face", {0.0f, 0.0f}, {144.0f, 144.0f})->GetSceneObject();
+  auto* face = AddImage(badge, UpgradePanelArt::Get("upgrade_round"), kClose, true);
   CustomButton* button = MakeButton(o, face);
-  SceneObject& cross = Rect(o, "Cross", {0.0f, 0.0f}, {64.0f, 64.0f})->GetSceneObject();
+  SceneObject& cross = Rect(badge, "Cross", {0.0f, 0.0f}, {72.0f, 72.0f})->GetSceneObject();
   AddImage(cross, UpgradePanelArt::Get("upgrade_cross"), Color::White(), false);
   const engine::Handle<UI_UpgradeManager> target(&panel);
   button->OnClick().AddListener(button, [target] {
@@ -225,7 +231,8 @@ CustomButton* BuildCloseButton(SceneObject& card, UI_UpgradeManager& panel) {
 
 // A gold badge in the bottom right corner, clear of the counters and of the
 // field's middle where the finger plays: a pickaxe with an up arrow.
-CustomButton* BuildUpgradeButton(SceneObject& canvas, UI_UpgradeManager& panel) {
+CustomButton* BuildUpgradeButton(SceneObject& canvas, UI_UpgradeManager& panel,
+                                 SceneObject*& arrowOut) {
   engine::RectTransform* rect = Rect(canvas, "UpgradeButton", {-150.0f, 190.0f}, {230.0f, 230.0f});
   rect->SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
   rect->SetAnchoredPosition({-150.0f, 190.0f});
@@ -235,6 +242,7 @@ CustomButton* BuildUpgradeButton(SceneObject& canvas, UI_UpgradeManager& panel) 
   SceneObject& pick = Rect(o, "Icon", {-4.0f, 12.0f}, {160.0f, 160.0f})->GetSceneObject();
   AddImage(pick, PickaxeIcons::Get("pickaxe_wood"), Color::White(), false);
   SceneObject& arrow = Rect(o, "Arrow", {72.0f, 72.0f}, {76.0f, 76.0f})->GetSceneObject();
+  arrowOut = &arrow;
   AddImage(arrow, UpgradePanelArt::Get("upgrade_round"), Color(0.25f, 0.7f, 0.25f), false);
   SceneObject& up = Rect(arrow, "Up", {0.0f, 0.0f}, {50.0f, 50.0f})->GetSceneObject();
   AddImage(up, UpgradePanelArt::Get("upgrade_arrow"), Color::White(), false);
@@ -262,10 +270,12 @@ UpgradePanel BuildUpgradePanel(SceneObject& canvas,
 
   // Dims the field and takes every touch that misses the card.
   engine::RectTransform* backdrop = Fill(root, "Backdrop");
+  out.backdrop = backdrop;
   backdrop->SetOffsetMax({0.0f, -options.topInset});
   AddImage(backdrop->GetSceneObject(), nullptr, Color(0.02f, 0.02f, 0.04f, 0.72f), true);
 
-  SceneObject& card = Rect(root, "Card", {0.0f, -70.0f}, {920.0f, 1265.0f})->GetSceneObject();
+  out.card = Rect(root, "Card", {0.0f, -70.0f}, {920.0f, 1265.0f});
+  SceneObject& card = out.card->GetSceneObject();
   AddImage(card, UpgradePanelArt::Get("upgrade_card"), Color::White(), true);
   panel->tmp_title = AddLabel(card, "Title", {-30.0f, 545.0f}, {700.0f, 110.0f}, "", 70.0f, kTitle);
   BuildShowcase(card, *panel);
@@ -281,7 +291,7 @@ UpgradePanel BuildUpgradePanel(SceneObject& canvas,
   }
   // First on the canvas, so the open panel covers it.
   if (options.upgradeButton) {
-    out.upgradeButton = BuildUpgradeButton(canvas, *panel);
+    out.upgradeButton = BuildUpgradeButton(canvas, *panel, out.upgradeArrow);
     out.upgradeButton->GetTransform().SetAsFirstSibling();
   }
   root.SetActive(false);

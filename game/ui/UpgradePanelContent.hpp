@@ -20,6 +20,7 @@
 #include "game/ui/UI_UpgradeManager.hpp"
 
 namespace engine {
+class RectTransform;
 class SceneObject;
 }
 
@@ -42,7 +43,10 @@ struct UpgradePanel {
   UI_UpgradeGate* gate = nullptr;        // null without playableGate
   CustomButton* enhanceButton = nullptr;
   CustomButton* closeButton = nullptr;
-  CustomButton* upgradeButton = nullptr;  // null without upgradeButton
+  CustomButton* upgradeButton = nullptr;        // null without upgradeButton
+  engine::SceneObject* upgradeArrow = nullptr;  // the badge's "can buy" arrow
+  engine::RectTransform* backdrop = nullptr;    // stretched over the canvas below the top inset
+  engine::RectTransform* card = nullptr;        // centred on the canvas
 };
 
 // Builds under `canvas` (a canvas's object, or any object under one). Call

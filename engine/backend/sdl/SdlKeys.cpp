@@ -20,6 +20,8 @@ KeyCode SdlKeyToKeyCode(std::int32_t key) {
       return KeyCode::Return;
     case SDLK_ESCAPE:
       return KeyCode::Escape;
+    case SDLK_AC_BACK:
+      return KeyCode::Back;
     case SDLK_SPACE:
       return KeyCode::Space;
     case SDLK_UP:

@@ -74,6 +74,8 @@ TEST(SdlKeysTest, LettersDigitsAndControlKeysMap) {
   EXPECT_EQ(engine::SdlKeyToKeyCode('\r'), KeyCode::Return);
   EXPECT_EQ(engine::SdlKeyToKeyCode(27), KeyCode::Escape);
   EXPECT_EQ(engine::SdlKeyToKeyCode('\b'), KeyCode::Backspace);
+  // A phone's Back key: SDLK_AC_BACK, the keycode of scancode 270.
+  EXPECT_EQ(engine::SdlKeyToKeyCode((1 << 30) | 270), KeyCode::Back);
   EXPECT_EQ(engine::SdlKeyToKeyCode('A'), KeyCode::None);  // never sent: SDL keys are lower case
   EXPECT_EQ(engine::SdlKeyToKeyCode('~'), KeyCode::None);
 }

@@ -20,7 +20,8 @@ TEST(KeyCodeNamesTest, NamesRoundTripAndUnknownNamesAreRefused) {
               {"Escape", KeyCode::Escape},
               {"Space", KeyCode::Space},
               {"LeftShift", KeyCode::LeftShift},
-              {"UpArrow", KeyCode::UpArrow}};
+              {"UpArrow", KeyCode::UpArrow},
+              {"Back", KeyCode::Back}};
   for (const auto& row : rows) {
     EXPECT_EQ(engine::KeyCodeFromName(row.name), row.key) << row.name;
     EXPECT_EQ(engine::KeyCodeName(row.key), row.name);

@@ -189,3 +189,21 @@ TEST(UI_ItemCount, WithoutAWatcherTheCounterSaysSo) {
   CounterScene s;
   EXPECT_EQ(s.t.CountLogs(LogLevel::Warning, "no game watcher"), 1);
 }
+
+TEST(UI_ItemCount, WholeNumbersUnlessTheSceneAsksForTheCompactForm) {
+  const struct {
+    bool compact;
+    int total;
+    const char* text;
+  } rows[] = {{false, 1'250, "1250"},
+              {false, 2'147'483'647, "2147483647"},
+              {true, 1'250, "1.2K"},
+              {true, 999'950, "999K"}};
+  for (const auto& row : rows) {
+    CounterScene s;
+    s.counter->compactCount = row.compact;
+    s.counter->ItemCountMod(1, row.total);
+    s.t.Step(30);
+    EXPECT_EQ(s.label->Text(), row.text);
+  }
+}
