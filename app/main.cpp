@@ -28,6 +28,10 @@
 #if DEEPVEIN_HAS_SDL
 #include "engine/backend/sdl/SdlBackend.hpp"
 #endif
+#if DEEPVEIN_HAS_WEB
+#include "engine/backend/web/WebBackend.hpp"
+#include "engine/backend/web/WebLoop.hpp"
+#endif
 
 namespace {
 
@@ -235,6 +239,20 @@ int main(int argc, char** argv) {
   world.GetRandom().Seed(options.hasSeed ? options.seed : std::random_device{}());
 
   std::unique_ptr<engine::Backend> backend;
+#if DEEPVEIN_HAS_WEB
+  // In the browser the page's query is the command line (see build-web's index.html).
+  engine::WebBackend* web = nullptr;
+  {
+    std::string error;
+    auto created = engine::WebBackend::Create({.samples = options.msaa}, &error);
+    if (!created) {
+      engine::Log::Error("cannot start drawing: ", error);
+      return 1;
+    }
+    web = created.get();
+    backend = std::move(created);
+  }
+#endif
 #if DEEPVEIN_HAS_SDL
   if (!options.headless) {
     // The offscreen driver draws through EGL without any display server.
@@ -283,6 +301,18 @@ int main(int argc, char** argv) {
     }
     app.onFrame = [&](engine::World&) { frameTrace.OnFrame(backend->LastFrameStats()); };
   }
+#if DEEPVEIN_HAS_WEB
+  engine::WebLoopOptions loop;
+  loop.maxFrames = options.frames;
+  if (options.fixedStep) loop.fixedDelta = kHeadlessStep;
+  loop.onFrame = std::move(app.onFrame);
+  loop.onStop = [](int frames) {
+    game::GameTrace::Close();
+    engine::Log::Info("ran ", frames, " frames");
+  };
+  engine::WebLoop::Run(world, *web, std::move(loop));
+  return 0;
+#else
   engine::RunLimits limits;
   limits.maxFrames = options.frames;
   if (options.headless) {
@@ -320,4 +350,5 @@ int main(int argc, char** argv) {
     engine::Log::Info("screenshot written to ", options.screenshot);
   }
   return 0;
+#endif
 }

@@ -1,11 +1,11 @@
-#include "engine/backend/sdl/GlRenderer.hpp"
+#include "engine/backend/gl/GlRenderer.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <cmath>
 #include <cstring>
 
-#include "engine/backend/sdl/Gl.hpp"
+#include "engine/backend/gl/Gl.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/RgbaImage.hpp"
-#include "engine/backend/sdl/GlRenderer.hpp"
+#include "engine/backend/gl/GlRenderer.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
