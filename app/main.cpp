@@ -224,7 +224,11 @@ int main(int argc, char** argv) {
     return options.help ? 0 : 2;
   }
 
+#if DEEPVEIN_HAS_WEB
+  engine::World& world = *new engine::World;
+#else
   engine::World world;
+#endif
   world.MakeCurrent();
   AddScenes(world.GetScenes(), {.paramIndex = options.param,
                                 .autoplay = options.autoplay,
@@ -292,6 +296,21 @@ int main(int argc, char** argv) {
   engine::StartupHooks::Run(world);
   world.GetScenes().LoadSceneNow(options.scene);
 
+#if DEEPVEIN_HAS_WEB
+  // The browser calls every frame after main has returned: the world and the
+  // backend stay for the page's life.
+  engine::WebLoopOptions loop;
+  loop.maxFrames = options.frames;
+  if (options.fixedStep) loop.fixedDelta = kHeadlessStep;
+  loop.onStop = [](int frames) {
+    game::GameTrace::Close();
+    engine::Log::Info("ran ", frames, " frames");
+  };
+  backend.release();
+  engine::WebLoop::Run(world, *web, std::move(loop));
+  return 0;
+#endif
+
   engine::Application app(world, *backend);
   engine::FrameTrace frameTrace;
   if (!options.frameTrace.empty()) {
@@ -301,18 +320,6 @@ int main(int argc, char** argv) {
     }
     app.onFrame = [&](engine::World&) { frameTrace.OnFrame(backend->LastFrameStats()); };
   }
-#if DEEPVEIN_HAS_WEB
-  engine::WebLoopOptions loop;
-  loop.maxFrames = options.frames;
-  if (options.fixedStep) loop.fixedDelta = kHeadlessStep;
-  loop.onFrame = std::move(app.onFrame);
-  loop.onStop = [](int frames) {
-    game::GameTrace::Close();
-    engine::Log::Info("ran ", frames, " frames");
-  };
-  engine::WebLoop::Run(world, *web, std::move(loop));
-  return 0;
-#else
   engine::RunLimits limits;
   limits.maxFrames = options.frames;
   if (options.headless) {
@@ -350,5 +357,4 @@ int main(int argc, char** argv) {
     engine::Log::Info("screenshot written to ", options.screenshot);
   }
   return 0;
-#endif
 }

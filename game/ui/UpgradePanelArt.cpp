@@ -15,8 +15,6 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr float kPi = 3.14159265f;
-
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 // Coverage of an edge at signed distance d (pixels, negative inside): one
 // pixel of smoothing keeps the shapes crisp at the sizes the panel shows them.

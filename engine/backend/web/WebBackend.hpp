@@ -20,6 +20,12 @@
 #include "engine/backend/web/WebAudio.hpp"
 #include "engine/input/KeyCode.hpp"
 
+struct EmscriptenMouseEvent;
+struct EmscriptenTouchEvent;
+struct EmscriptenKeyboardEvent;
+struct EmscriptenFocusEvent;
+struct EmscriptenVisibilityChangeEvent;
+
 namespace engine {
 
 struct WebBackendOptions {
@@ -58,11 +64,11 @@ class WebBackend final : public Backend {
   Vector2 ToSurface(long cssX, long cssY) const;
 
   // html5.h callbacks; `self` is the backend.
-  static int OnMouse(int type, const struct EmscriptenMouseEvent* e, void* self);
-  static int OnTouch(int type, const struct EmscriptenTouchEvent* e, void* self);
-  static int OnKey(int type, const struct EmscriptenKeyboardEvent* e, void* self);
-  static int OnBlur(int type, const struct EmscriptenFocusEvent* e, void* self);
-  static int OnVisibility(int type, const struct EmscriptenVisibilityChangeEvent* e, void* self);
+  static int OnMouse(int type, const ::EmscriptenMouseEvent* e, void* self);
+  static int OnTouch(int type, const ::EmscriptenTouchEvent* e, void* self);
+  static int OnKey(int type, const ::EmscriptenKeyboardEvent* e, void* self);
+  static int OnBlur(int type, const ::EmscriptenFocusEvent* e, void* self);
+  static int OnVisibility(int type, const ::EmscriptenVisibilityChangeEvent* e, void* self);
 
   std::string canvas_;
   std::intptr_t context_ = 0;  // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE

@@ -13,6 +13,7 @@ EM_JS(void, deepvein_frame_done, (int frame, double workMs, double nowMs), {
   var frames = Module.deepveinFrames || (Module.deepveinFrames = []);
   if (frames.length >= 600) frames.shift();
   frames.push(workMs);
+  Module.deepveinFrameCount = frame;
   if (frame === 1) {
     Module.deepveinFirstFrameMs = nowMs;
     if (Module.onFirstFrame) Module.onFirstFrame(nowMs);
@@ -68,7 +69,9 @@ void WebLoop::Run(World& world, WebBackend& backend, WebLoopOptions options) {
     if (visible) state->lastStepMs = -1.0;  // the hidden time is not played
   };
   // 0: the browser's animation frames; Frame paces itself to the target rate.
-  emscripten_set_main_loop_arg(&Frame, state, 0, EM_TRUE);
+  // No simulated endless loop: it unwinds the caller by throwing, and with
+  // wasm exceptions that destroys the caller's objects on the way.
+  emscripten_set_main_loop_arg(&Frame, state, 0, EM_FALSE);
 }
 
 }  // namespace engine

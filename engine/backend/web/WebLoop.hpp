@@ -8,7 +8,8 @@
 //
 // The page can watch the loop: Module.deepveinFrames gets each frame's work in
 // milliseconds (step and draw calls, not the GPU's own time), and
-// Module.deepveinFirstFrameMs the page clock at the end of the first frame.
+// Module.deepveinFrameCount the frames run so far, and Module.deepveinFirstFrameMs
+// the page clock at the end of the first frame.
 #include <functional>
 
 namespace engine {
@@ -25,9 +26,9 @@ struct WebLoopOptions {
 
 class WebLoop {
  public:
-  // Hands the loop to the browser and does not return to the caller: objects
-  // the caller made before (the world, the backend) stay alive for the page's
-  // life, since the call unwinds no stack frame.
+  // Hands the loop to the browser and returns; the browser calls the frames
+  // from then on, so `world` and `backend` must live for the page's life (not
+  // on main's stack).
   static void Run(World& world, WebBackend& backend, WebLoopOptions options);
 };
 
