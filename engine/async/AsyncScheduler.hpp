@@ -29,12 +29,12 @@
 // is never resumed for such a routine, whenever the object went.
 //
 // Destroying the world destroys every routine still running, without resuming.
-#include "engine/async/Coroutine.hpp"
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "engine/async/CancellationToken.hpp"
+#include "engine/async/Coroutine.hpp"
 #include "engine/async/PromiseBase.hpp"
 #include "engine/async/WaitHeap.hpp"
 #include "engine/core/FrameLoop.hpp"

@@ -10,12 +10,12 @@
 //                        .SuppressCancellationThrow();       // reports it instead
 //
 // A token that is already cancelled ends the wait at once, without suspending.
-#include "engine/async/Coroutine.hpp"
 #include <cstdint>
 #include <type_traits>
 #include <utility>
 
 #include "engine/async/CancellationToken.hpp"
+#include "engine/async/Coroutine.hpp"
 #include "engine/async/PromiseBase.hpp"
 
 namespace engine {

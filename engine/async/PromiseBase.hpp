@@ -11,11 +11,11 @@
 // is its first parameter), since its body may touch that object. A chain lives
 // only while all its frames' objects do; the scheduler destroys it, without
 // resuming, once one is gone.
-#include "engine/async/Coroutine.hpp"
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 
+#include "engine/async/Coroutine.hpp"
 #include "engine/async/FramePool.hpp"
 #include "engine/core/Object.hpp"
 

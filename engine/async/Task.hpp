@@ -26,13 +26,13 @@
 //
 // A bound routine ends only with its owner's destruction: disabling or
 // deactivating the owner does not stop it. Main thread only.
-#include "engine/async/Coroutine.hpp"
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
 
 #include "engine/async/CancellationToken.hpp"
+#include "engine/async/Coroutine.hpp"
 #include "engine/async/PromiseBase.hpp"
 
 namespace engine {

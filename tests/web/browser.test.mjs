@@ -98,6 +98,7 @@ test('the files a phone downloads stay under 3 MB compressed', () => {
 test('the mine shows the field and the counters at phone size', async () => {
   const started = await load('?seed=1&param=0&trace=1&fixed-step=1');
   metrics.firstFrameMs = Math.round(started.firstFrameMs);
+  metrics.firstFrameSinceNavigationMs = Math.round(await evaluate('deepvein.firstFrameMs()'));
   await frames(30);
   const size = await evaluate(`[document.getElementById('canvas').width, document.getElementById('canvas').height]`);
   assert.deepEqual(size, [Math.round(phone.width * phone.scale), Math.round(phone.height * phone.scale)],
@@ -111,6 +112,26 @@ test('the mine shows the field and the counters at phone size', async () => {
     `no counters at the top: ${JSON.stringify(counters)}${pageReport()}`);
 });
 
+function percentiles(values) {
+  const v = values.slice().sort((a, b) => a - b);
+  return { frames: v.length, median: +v[Math.floor(v.length / 2)].toFixed(2), p90: +v[Math.floor(v.length * 0.9)].toFixed(2) };
+}
+
+// Makes the page look hidden or shown to the game, as switching tabs or apps does.
+function setPageHidden(hidden) {
+  return evaluate(`(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => ${hidden} });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => '${hidden ? 'hidden' : 'visible'}' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  })()`);
+}
+
+const countEvents = `deepvein.trace().reduce((c, e) => {
+  const key = e.event === 'pointer' ? 'pointer ' + e.state : e.event;
+  c[key] = (c[key] || 0) + 1;
+  return c;
+}, {})`;
+
 test('a held touch on the field strikes, damages and bursts blocks', async () => {
   const x = phone.width / 2, y = phone.height * 0.6;
   await page.touch('touchStart', x, y);
@@ -119,23 +140,32 @@ test('a held touch on the field strikes, damages and bursts blocks', async () =>
        const seen = new Set(deepvein.trace().map((e) => e.event));
        return seen.has('strike') && seen.has('damage') && seen.has('burst');
      }, 1800)`, 600000);
-  await page.touch('touchEnd', x, y);
-  const counts = await evaluate(
-    `deepvein.trace().reduce((c, e) => { c[e.event] = (c[e.event] || 0) + 1; return c; }, {})`);
+  const counts = await evaluate(countEvents);
   metrics.heldTouchTrace = counts;
   assert.ok(held, `after holding, the trace has ${JSON.stringify(counts)}${pageReport()}`);
-  for (const event of ['pointer', 'strike', 'damage', 'burst']) {
+  for (const event of ['pointer down', 'strike', 'damage', 'burst']) {
     assert.ok(counts[event] > 0, `no ${event} in the trace: ${JSON.stringify(counts)}`);
   }
-  // Frame work while playing, on software WebGL.
-  await frames(60);
-  const times = (await evaluate('deepvein.frameTimes()')).slice(-120).sort((a, b) => a - b);
-  metrics.frameWorkMs = {
-    frames: times.length,
-    median: +times[Math.floor(times.length / 2)].toFixed(2),
-    p90: +times[Math.floor(times.length * 0.9)].toFixed(2),
-  };
+  assert.equal(counts['pointer up'] ?? 0, 0, 'the finger is still down');
+  // (Headless Chromium lets sound start without a touch, so only "running" is checked.)
+  assert.equal(await evaluate('deepvein.audioState()'), 'running', 'the sound runs');
+
+  // Frame times while playing, on software WebGL.
+  await frames(90);
+  metrics.frameWorkMs = percentiles((await evaluate('deepvein.frameTimes()')).slice(-90));
+  metrics.frameIntervalMs = percentiles((await evaluate('deepvein.frameIntervals()')).slice(-90));
   await shot('mine-played');
+
+  // Hiding the page pauses the game, which lets go of the finger it can no longer see.
+  await setPageHidden(true);
+  await frames(3);
+  await setPageHidden(false);
+  await frames(3);
+  const afterHide = await evaluate(countEvents);
+  assert.equal(afterHide['pointer up'], 1, `hiding the page did not release the pointer: ${JSON.stringify(afterHide)}`);
+  await page.touch('touchEnd', x, y);
+  await frames(3);
+  assert.equal((await evaluate(countEvents))['pointer up'], 1, 'the released touch is not let go twice');
 });
 
 test('the toolkit gallery opens and a tapped button answers', async () => {

@@ -1,8 +1,8 @@
 #include "engine/backend/gl/GlRenderer.hpp"
 
 #include <algorithm>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "engine/backend/gl/Gl.hpp"

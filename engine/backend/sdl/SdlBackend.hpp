@@ -8,8 +8,8 @@
 
 #include "engine/backend/Backend.hpp"
 #include "engine/backend/gl/GlRenderer.hpp"
-#include "engine/backend/sdl/SdlAudio.hpp"
 #include "engine/backend/gl/WorldDrawer.hpp"
+#include "engine/backend/sdl/SdlAudio.hpp"
 
 struct SDL_Window;
 

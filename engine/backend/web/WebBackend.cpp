@@ -104,10 +104,8 @@ void WebBackend::RegisterCallbacks() {
   emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, &WebBackend::OnTouch);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE,
                                   &WebBackend::OnKey);
-  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE,
-                                &WebBackend::OnKey);
-  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE,
-                               &WebBackend::OnBlur);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebBackend::OnKey);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebBackend::OnBlur);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebBackend::OnVisibility);
 }
 

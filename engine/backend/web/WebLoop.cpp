@@ -11,8 +11,10 @@ namespace {
 // clang-format off
 EM_JS(void, deepvein_frame_done, (int frame, double workMs, double nowMs), {
   var frames = Module.deepveinFrames || (Module.deepveinFrames = []);
-  if (frames.length >= 600) frames.shift();
+  var ends = Module.deepveinFrameEnds || (Module.deepveinFrameEnds = []);
+  if (frames.length >= 600) { frames.shift(); ends.shift(); }
   frames.push(workMs);
+  ends.push(nowMs);
   Module.deepveinFrameCount = frame;
   if (frame === 1) {
     Module.deepveinFirstFrameMs = nowMs;

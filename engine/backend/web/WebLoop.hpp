@@ -7,7 +7,8 @@
 // game does not jump ahead.
 //
 // The page can watch the loop: Module.deepveinFrames gets each frame's work in
-// milliseconds (step and draw calls, not the GPU's own time), and
+// milliseconds (step and draw calls, not the GPU's own time),
+// Module.deepveinFrameEnds the page clock at the end of each, and
 // Module.deepveinFrameCount the frames run so far, and Module.deepveinFirstFrameMs
 // the page clock at the end of the first frame.
 #include <functional>
@@ -18,8 +19,8 @@ class World;
 class WebBackend;
 
 struct WebLoopOptions {
-  float fixedDelta = 0.0f;  // a fixed step instead of the clock (recording, tests)
-  int maxFrames = -1;       // stop after this many frames (-1: no limit)
+  float fixedDelta = 0.0f;              // a fixed step instead of the clock (recording, tests)
+  int maxFrames = -1;                   // stop after this many frames (-1: no limit)
   std::function<void(World&)> onFrame;  // after each step, before presenting
   std::function<void(int frames)> onStop;
 };

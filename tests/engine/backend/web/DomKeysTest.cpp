@@ -1,8 +1,8 @@
-#include "engine/backend/web/DomKeys.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string_view>
+
+#include "engine/backend/web/DomKeys.hpp"
 
 namespace engine {
 namespace {
