@@ -185,4 +185,21 @@ test('the toolkit gallery opens and a tapped button answers', async () => {
   const statusBottom = (centreY - (824 - 28) * unit) / phone.height;
   const changed = changedShare(before, after, 0.5, statusTop, 1.0, statusBottom);
   assert.ok(changed > 0.01, `the status line did not change after the tap (${changed})${pageReport()}`);
+
+  // A phone may take the GL context away; once it is back the page draws as before.
+  await evaluate(`(() => {
+    const gl = document.getElementById('canvas').getContext('webgl2');
+    window.deepveinLoseContext = gl.getExtension('WEBGL_lose_context');
+    window.deepveinLoseContext.loseContext();
+  })()`);
+  await frames(5);
+  await evaluate('window.deepveinLoseContext.restoreContext()');
+  await frames(10);
+  assert.ok(page.console.some((line) => line.includes('the WebGL context is back')),
+    `the game did not see the context come back${pageReport()}`);
+  const restored = await shot('gallery-restored');
+  // Below the "Looks" section, whose tapped button may still be easing back.
+  const differs = changedShare(after, restored, 0, 0.3, 1, 0.9);
+  assert.ok(differs < 0.01, `after the context came back the page looks different (${differs})${pageReport()}`);
+  assert.deepEqual(await evaluate('deepvein.errors'), [], 'no errors');
 });

@@ -390,6 +390,7 @@ void GlRenderer::Shutdown() {
   const GLuint buffers[] = {instanceBuffer_, quadBuffer_, quadIndices_};
   glDeleteBuffers(3, buffers);
   glDeleteVertexArrays(1, &quadVao_);
+  quadIndexCapacity_ = 0;  // a later Init makes a new, empty index buffer
   target_.reset();
   meshProgram_.reset();
   quadProgram_.reset();

@@ -30,6 +30,15 @@ bool KeepFromPage(KeyCode key) {
   }
 }
 
+// clang-format off
+EM_JS(void, deepvein_canvas_origin, (const char* selector, float* xy), {
+  var canvas = document.querySelector(UTF8ToString(selector));
+  var r = canvas ? canvas.getBoundingClientRect() : { left: 0, top: 0 };
+  HEAPF32[xy >> 2] = r.left;
+  HEAPF32[(xy >> 2) + 1] = r.top;
+});
+// clang-format on
+
 }  // namespace
 
 // Files written through stdio (the game trace) sit in the C library's buffers;
@@ -44,6 +53,7 @@ std::unique_ptr<WebBackend> WebBackend::Create(const WebBackendOptions& options,
   };
   std::unique_ptr<WebBackend> b(new WebBackend());
   b->canvas_ = options.canvas;
+  b->samples_ = options.samples;
 
   EmscriptenWebGLContextAttributes attrs;
   emscripten_webgl_init_context_attributes(&attrs);
@@ -76,8 +86,10 @@ WebBackend::~WebBackend() {
   audio_.Stop();
   const char* canvas = canvas_.c_str();
   emscripten_set_mousedown_callback(canvas, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mousemove_callback(canvas, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mouseup_callback(canvas, nullptr, EM_TRUE, nullptr);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+  emscripten_set_webglcontextlost_callback(canvas, nullptr, EM_TRUE, nullptr);
+  emscripten_set_webglcontextrestored_callback(canvas, nullptr, EM_TRUE, nullptr);
   emscripten_set_touchstart_callback(canvas, nullptr, EM_TRUE, nullptr);
   emscripten_set_touchmove_callback(canvas, nullptr, EM_TRUE, nullptr);
   emscripten_set_touchend_callback(canvas, nullptr, EM_TRUE, nullptr);
@@ -96,8 +108,14 @@ WebBackend::~WebBackend() {
 void WebBackend::RegisterCallbacks() {
   const char* canvas = canvas_.c_str();
   emscripten_set_mousedown_callback(canvas, this, EM_TRUE, &WebBackend::OnMouse);
-  emscripten_set_mousemove_callback(canvas, this, EM_TRUE, &WebBackend::OnMouse);
-  emscripten_set_mouseup_callback(canvas, this, EM_TRUE, &WebBackend::OnMouse);
+  // Moves and the release on the whole page: a drag may leave the canvas.
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE,
+                                    &WebBackend::OnMouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE,
+                                  &WebBackend::OnMouse);
+  emscripten_set_webglcontextlost_callback(canvas, this, EM_TRUE, &WebBackend::OnContextLost);
+  emscripten_set_webglcontextrestored_callback(canvas, this, EM_TRUE,
+                                               &WebBackend::OnContextRestored);
   emscripten_set_touchstart_callback(canvas, this, EM_TRUE, &WebBackend::OnTouch);
   emscripten_set_touchmove_callback(canvas, this, EM_TRUE, &WebBackend::OnTouch);
   emscripten_set_touchend_callback(canvas, this, EM_TRUE, &WebBackend::OnTouch);
@@ -114,6 +132,9 @@ void WebBackend::RefreshSize() {
   emscripten_get_element_css_size(canvas_.c_str(), &w, &h);
   const double ratio = emscripten_get_device_pixel_ratio();
   cssSize_ = {static_cast<float>(w), static_cast<float>(h)};
+  float origin[2] = {0.0f, 0.0f};
+  deepvein_canvas_origin(canvas_.c_str(), origin);
+  cssOrigin_ = {origin[0], origin[1]};
   const Vector2Int pixels{std::max(1, static_cast<int>(std::lround(w * ratio))),
                           std::max(1, static_cast<int>(std::lround(h * ratio)))};
   if (pixels != surfaceSize_) {
@@ -123,16 +144,17 @@ void WebBackend::RefreshSize() {
 }
 
 // CSS pixels from the canvas's top-left to surface pixels from its bottom-left.
-Vector2 WebBackend::ToSurface(long cssX, long cssY) const {
+Vector2 WebBackend::ToSurface(float cssX, float cssY) const {
   if (cssSize_.x <= 0.0f || cssSize_.y <= 0.0f) return {0.0f, 0.0f};
   const Vector2 scale = Vector2(surfaceSize_) / cssSize_;
-  return {(static_cast<float>(cssX) + 0.5f) * scale.x - 0.5f,
-          (cssSize_.y - static_cast<float>(cssY) - 0.5f) * scale.y - 0.5f};
+  return {(cssX + 0.5f) * scale.x - 0.5f, (cssSize_.y - cssY - 0.5f) * scale.y - 0.5f};
 }
 
 int WebBackend::OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
   auto& b = *static_cast<WebBackend*>(self);
-  const Vector2 p = b.ToSurface(e->targetX, e->targetY);
+  // Page coordinates, since moves and releases come from the whole page.
+  const Vector2 p = b.ToSurface(static_cast<float>(e->clientX) - b.cssOrigin_.x,
+                                static_cast<float>(e->clientY) - b.cssOrigin_.y);
   if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
     b.events_.push_back({Event::Type::Move, p});
     return EM_FALSE;
@@ -153,7 +175,7 @@ int WebBackend::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
   for (int i = 0; i < e->numTouches; ++i) {
     const EmscriptenTouchPoint& t = e->touches[i];
     if (!t.isChanged) continue;
-    const Vector2 p = b.ToSurface(t.targetX, t.targetY);
+    const Vector2 p = b.ToSurface(static_cast<float>(t.targetX), static_cast<float>(t.targetY));
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
       if (b.finger_) continue;  // later fingers do not steal the pointer
       b.finger_ = t.identifier;
@@ -196,6 +218,20 @@ int WebBackend::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void
   return EM_FALSE;
 }
 
+int WebBackend::OnContextLost(int, const void*, void* self) {
+  auto& b = *static_cast<WebBackend*>(self);
+  b.contextLost_ = true;
+  Log::Warning("video: the WebGL context was lost; drawing waits for it to come back");
+  return EM_TRUE;  // handled: the browser may restore it
+}
+
+int WebBackend::OnContextRestored(int, const void*, void* self) {
+  auto& b = *static_cast<WebBackend*>(self);
+  b.contextLost_ = false;
+  b.rebuildRenderer_ = true;
+  return EM_TRUE;
+}
+
 // Focus gone: nothing held now can be seen being let go.
 void WebBackend::LetGo() {
   finger_.reset();
@@ -233,7 +269,20 @@ bool WebBackend::PollEvents(InputState& input) {
 }
 
 void WebBackend::Present(World& world) {
+  if (contextLost_) return;
   emscripten_webgl_make_context_current(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context_));
+  if (rebuildRenderer_) {
+    rebuildRenderer_ = false;
+    // The old GL names mean nothing to the restored context: forget them all.
+    renderer_.Shutdown();
+    std::string why;
+    if (!renderer_.Init(samples_, &why)) {
+      Log::Error("video: cannot draw again after the WebGL context came back: ", why);
+      contextLost_ = true;
+      return;
+    }
+    Log::Info("video: the WebGL context is back");
+  }
   drawer_.Draw(world, renderer_, surfaceSize_);
   // No swap: the browser shows the canvas when this frame's callback returns.
 }

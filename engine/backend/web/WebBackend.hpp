@@ -5,6 +5,10 @@
 // events arrive between frames; they are queued and fed to the engine in
 // PollEvents, in the order they came, as the desktop's event queue is.
 //
+// A lost WebGL context (phones drop them under memory pressure or in the
+// background) skips drawing until the browser restores it; the renderer is
+// then rebuilt, and its caches upload everything again.
+//
 // The page (build-web's index.html) owns the layout: a full-page canvas with
 // touch-action none, so touches reach the game instead of scrolling or zooming.
 #include <cstdint>
@@ -61,7 +65,7 @@ class WebBackend final : public Backend {
   void RefreshSize();
   void RegisterCallbacks();
   void LetGo();
-  Vector2 ToSurface(long cssX, long cssY) const;
+  Vector2 ToSurface(float cssX, float cssY) const;
 
   // html5.h callbacks; `self` is the backend.
   static int OnMouse(int type, const ::EmscriptenMouseEvent* e, void* self);
@@ -69,6 +73,8 @@ class WebBackend final : public Backend {
   static int OnKey(int type, const ::EmscriptenKeyboardEvent* e, void* self);
   static int OnBlur(int type, const ::EmscriptenFocusEvent* e, void* self);
   static int OnVisibility(int type, const ::EmscriptenVisibilityChangeEvent* e, void* self);
+  static int OnContextLost(int type, const void* reserved, void* self);
+  static int OnContextRestored(int type, const void* reserved, void* self);
 
   std::string canvas_;
   std::intptr_t context_ = 0;  // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE
@@ -77,9 +83,13 @@ class WebBackend final : public Backend {
   WebAudio audio_;
   std::vector<Event> events_;
   Vector2 cssSize_{0.0f};
+  Vector2 cssOrigin_{0.0f};  // the canvas's top-left in the page's viewport
   Vector2Int surfaceSize_{0, 0};
   std::optional<long> finger_;  // the touch that drives the pointer
   bool mouseDown_ = false;
+  int samples_ = 0;
+  bool contextLost_ = false;
+  bool rebuildRenderer_ = false;
 };
 
 }  // namespace engine
