@@ -203,3 +203,14 @@ test('the toolkit gallery opens and a tapped button answers', async () => {
   assert.ok(differs < 0.01, `after the context came back the page looks different (${differs})${pageReport()}`);
   assert.deepEqual(await evaluate('deepvein.errors'), [], 'no errors');
 });
+
+test('a query the game cannot use is shown on the page, as the command line reports it', async () => {
+  await page.goto(`${base}/index.html?scene=Mine_99999`);
+  const errors = await evaluate(
+    `new Promise((resolve) => (function check() {
+       deepvein.errors.length ? resolve(deepvein.errors) : requestAnimationFrame(check);
+     })())`, kLoadMs);
+  assert.match(errors.join('\n'), /no scene named Mine_99999/);
+  assert.equal(await evaluate('deepvein.frameCount()'), 0, 'no frame was run');
+  assert.match(await evaluate(`document.getElementById('errors').textContent`), /no scene named Mine_99999/);
+});
