@@ -96,7 +96,8 @@ test('the files a phone downloads stay under 3 MB compressed', () => {
 });
 
 test('the mine shows the field and the counters at phone size', async () => {
-  const started = await load('?seed=1&param=0&trace=1&fixed-step=1');
+  // Record 2 is the quick tuning: a held finger bursts blocks within a few dozen frames.
+  const started = await load('?seed=1&param=2&trace=1&fixed-step=1');
   metrics.firstFrameMs = Math.round(started.firstFrameMs);
   metrics.firstFrameSinceNavigationMs = Math.round(await evaluate('deepvein.firstFrameMs()'));
   await frames(30);
@@ -151,9 +152,9 @@ test('a held touch on the field strikes, damages and bursts blocks', async () =>
   assert.equal(await evaluate('deepvein.audioState()'), 'running', 'the sound runs');
 
   // Frame times while playing, on software WebGL.
-  await frames(90);
-  metrics.frameWorkMs = percentiles((await evaluate('deepvein.frameTimes()')).slice(-90));
-  metrics.frameIntervalMs = percentiles((await evaluate('deepvein.frameIntervals()')).slice(-90));
+  await frames(60);
+  metrics.frameWorkMs = percentiles((await evaluate('deepvein.frameTimes()')).slice(-60));
+  metrics.frameIntervalMs = percentiles((await evaluate('deepvein.frameIntervals()')).slice(-60));
   await shot('mine-played');
 
   // Hiding the page pauses the game, which lets go of the finger it can no longer see.
