@@ -22,6 +22,7 @@
 #include "game/core/GameTrace.hpp"
 #include "game/core/SO_DebugGameParam.hpp"
 #include "game/scenes/GameScenes.hpp"
+#include "zubkit/scenes/ZubkitFingerScene.hpp"
 #include "zubkit/scenes/ZubkitGalleryScene.hpp"
 #include "zubkit/scenes/ZubkitToolkitScene.hpp"
 #include "zubkit/toolkit/SingletonPersistent.hpp"
@@ -198,6 +199,7 @@ void AddScenes(engine::SceneManager& scenes, const game::SceneOptions& options) 
   scenes.AddScene("Demo", &app::BuildDemoScene);
   Zubkit::RegisterGalleryScene(scenes);
   Zubkit::RegisterToolkitScene(scenes);
+  Zubkit::RegisterFingerScene(scenes);
 }
 
 // A record the parameter asset does not hold would leave the field on

@@ -66,4 +66,14 @@ Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
   return glm::slerp(a, b, Mathf::Clamp01(t));
 }
 
+Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t) {
+  t = Mathf::Clamp01(t);
+  // q and -q are the same rotation; blending towards the one on a's side of
+  // the sphere takes the short way and never passes through zero.
+  const float side = glm::dot(a, b) < 0.0f ? -1.0f : 1.0f;
+  const Quaternion q = a * (1.0f - t) + b * (side * t);
+  const float len = glm::length(q);
+  return len > 1e-6f ? q / len : quat::identity;
+}
+
 }  // namespace engine

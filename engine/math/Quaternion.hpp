@@ -25,5 +25,9 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up = vec3::up);
 // Angle in degrees between two rotations.
 float Angle(const Quaternion& a, const Quaternion& b);
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+// Normalised linear interpolation, t clamped to 0..1: cheaper than Slerp and
+// takes the shorter way round like it, but does not turn at an even rate
+// (it is slower at the ends). Right for per-frame smoothing towards a target.
+Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t);
 
 }  // namespace engine

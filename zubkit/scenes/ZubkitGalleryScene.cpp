@@ -27,6 +27,7 @@
 #include "zubkit/buttons/ZubButton_ScrollView.hpp"
 #include "zubkit/buttons/ZubSoButtonScale.hpp"
 #include "zubkit/buttons/ZubSoButtonTint.hpp"
+#include "zubkit/scenes/GalleryWidgets.hpp"
 
 namespace Zubkit {
 namespace {
@@ -39,12 +40,8 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 using Ev = ButtonAnimationEvent;
+using namespace gallery;
 
-constexpr Color kBackground = Color::FromRgba(0x141A26FF);
-constexpr Color kPanel = Color::FromRgba(0x1E2636FF);
-constexpr Color kText = Color::FromRgba(0xF4F6FAFF);
-constexpr Color kDimText = Color::FromRgba(0x9AA6BCFF);
-constexpr Color kAccent = Color::FromRgba(0xF2B630FF);
 constexpr Color kSwitchOff = Color::FromRgba(0x4A5263FF);
 constexpr Color kSwitchOn = Color::FromRgba(0x3FAE5AFF);
 constexpr Color kClipFace = Color::FromRgba(0xB0489AFF);
@@ -55,79 +52,6 @@ struct Looks {
   std::shared_ptr<const ZubSoButtonTint> tint;
   std::shared_ptr<const ZubSoButtonTint> item;
 };
-
-template <class T>
-std::shared_ptr<const T> Load(std::string_view name) {
-  return std::make_shared<const T>(engine::Assets::LoadDataOrExit<T>(name));
-}
-
-engine::RectTransform* Place(SceneObject* o, Vector2 center, Vector2 size) {
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(center);
-  return rect;
-}
-
-Image* AddImage(engine::World& w, Transform& parent, const std::string& name, Vector2 center,
-                Vector2 size, const Color& color) {
-  SceneObject* o = w.CreateObject(name, &parent);
-  Place(o, center, size);
-  auto* image = o->AddComponent<Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
-Label* AddLabel(engine::World& w, Transform& parent, const std::string& name, Vector2 center,
-                Vector2 size, std::string text, float fontSize, const Color& color,
-                engine::TextAlignment align = engine::TextAlignment::Center) {
-  SceneObject* o = w.CreateObject(name, &parent);
-  Place(o, center, size);
-  auto* label = o->AddComponent<Label>();
-  label->SetText(std::move(text));
-  label->SetFontSize(fontSize);
-  label->SetColor(color);
-  label->SetAlignment(align);
-  label->SetRaycastTarget(false);
-  return label;
-}
-
-// A button as the gallery lays them out: an invisible hit area that never
-// moves (so a pressed, shrunk look cannot slip out from under the finger), a
-// "Visual" child that the looks scale and tint, and a caption on it.
-struct GalleryButton {
-  ZubButton* button;
-  SceneObject* root;
-  SceneObject* visual;
-  Image* face;
-  Label* caption;
-};
-
-GalleryButton AddButton(engine::World& w, Transform& parent, const std::string& name,
-                        Vector2 center, Vector2 size, const std::string& text, const Color& face,
-                        float fontSize = 40.0f) {
-  GalleryButton b{};
-  b.root = w.CreateObject(name, &parent);
-  Place(b.root, center, size);
-  b.root->AddComponent<Image>()->SetColor(Color::Clear());
-  b.face = AddImage(w, b.root->GetTransform(), "Visual", {0, 0}, size, face);
-  b.visual = &b.face->GetSceneObject();
-  b.caption = AddLabel(w, b.visual->GetTransform(), "Caption", {0, 0}, size, text, fontSize, kText);
-  b.button = b.root->AddComponent<ZubButton>();
-  return b;
-}
-
-void AddScaleLook(GalleryButton& b, const std::shared_ptr<const ZubSoButtonScale>& so) {
-  ZubButtonSimpleScale* scale = b.button->AddSimpleScale();
-  scale->so = so;
-  scale->scaleChangeTransform = b.visual;
-}
-
-void AddTintLook(GalleryButton& b, const std::shared_ptr<const ZubSoButtonTint>& so) {
-  ZubButtonSimpleTint* tint = b.button->AddSimpleTint();
-  tint->so = so;
-  tint->graphics = {engine::Handle<engine::Graphic>(b.face)};
-}
 
 // A relay that writes `text` into `label` when the button reaches one of `states`.
 ZubButtonEvents* AddCaptionRelay(GalleryButton& b, Ev states, ZubButtonEvents::EnWaitMode mode,
@@ -349,12 +273,7 @@ void ZubkitGalleryScene::Build(engine::World& world) {
   looks.tint = Load<ZubSoButtonTint>("ZubSoButtonTint_Default");
   looks.item = Load<ZubSoButtonTint>("ZubSoButtonTint_Item");
 
-  world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
-  SceneObject* canvasObject = world.CreateObject("Canvas");
-  canvasObject->AddComponent<engine::RectTransform>();
-  canvasObject->AddComponent<engine::CanvasScaler>();
-  canvasObject->AddComponent<engine::Canvas>();
-  Transform& canvas = canvasObject->GetTransform();
+  Transform& canvas = AddCanvas(world);
 
   AddImage(world, canvas, "Background", {0, 0}, {1080, 1920}, kBackground);
   AddLabel(world, canvas, "Title", {0, 905}, {1000, 70}, "Zubkit buttons", 52, kText);

@@ -1,6 +1,7 @@
 #include "zubkit/toolkit/AutoMove_ComeHere.hpp"
 
-#include "engine/core/Log.hpp"
+#include <optional>
+
 #include "engine/core/Transform.hpp"
 
 namespace Zubkit {
@@ -33,28 +34,11 @@ void AutoMove_ComeHere::StartMove() {
   engine::Transform& transform = GetTransform();
   const engine::Vector3 home = AutoMoves::ReadPosition(transform, IsLocal);
 
-  engine::Vector3 start = StartPosition;
-  if (PositionMode == AutoMoves::Position::Transformの数値を使う) {
-    const engine::SceneObject* from = StartTransform.Get();
-    if (from == nullptr) {
-      if (!warnedNoStart_) {
-        engine::Log::Warning("AutoMove_ComeHere on '", GetSceneObject().Name(),
-                             "': no StartTransform to start from; it stays where it is");
-        warnedNoStart_ = true;
-      }
-      return;
-    }
-    start = AutoMoves::ReadPosition(from->GetTransform(), IsLocal);
-  }
-  if (!AutoMoves::CanMove(Duration, SetSpeedBased)) {
-    if (!warnedNoSpeed_) {
-      engine::Log::Warning("AutoMove_ComeHere on '", GetSceneObject().Name(), "': a ",
-                           SetSpeedBased ? "speed" : "duration", " of ", Duration,
-                           " cannot move it; it stays where it is");
-      warnedNoSpeed_ = true;
-    }
-    return;
-  }
+  const std::optional<engine::Vector3> from =
+      AutoMoves::PointOf(*this, "AutoMove_ComeHere", StartTransform, StartPosition,
+                         "no StartTransform to start from", warnedNoStart_);
+  if (!from || !AutoMoves::CanMove(*this, "AutoMove_ComeHere", warnedNoSpeed_)) return;
+  engine::Vector3 start = *from;
   if (SetRelative()) start += home;
 
   AutoMoves::WritePosition(transform, IsLocal, start);

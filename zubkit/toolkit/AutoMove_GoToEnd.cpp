@@ -1,6 +1,7 @@
 #include "zubkit/toolkit/AutoMove_GoToEnd.hpp"
 
-#include "engine/core/Log.hpp"
+#include <optional>
+
 #include "engine/core/Transform.hpp"
 
 namespace Zubkit {
@@ -32,30 +33,12 @@ void AutoMove_GoToEnd::OnDisable() {
 void AutoMove_GoToEnd::StartMove() {
   // Never two trips fighting over one transform.
   t.Kill();
-  engine::Vector3 end = EndPosition;
-  if (PositionMode == AutoMoves::Position::Transformの数値を使う) {
-    const engine::SceneObject* to = EndTransform.Get();
-    if (to == nullptr) {
-      if (!warnedNoEnd_) {
-        engine::Log::Warning("AutoMove_GoToEnd on '", GetSceneObject().Name(),
-                             "': no EndTransform to go to; it stays where it is");
-        warnedNoEnd_ = true;
-      }
-      return;
-    }
-    end = AutoMoves::ReadPosition(to->GetTransform(), IsLocal);
-  }
-  if (!AutoMoves::CanMove(Duration, SetSpeedBased)) {
-    if (!warnedNoSpeed_) {
-      engine::Log::Warning("AutoMove_GoToEnd on '", GetSceneObject().Name(), "': a ",
-                           SetSpeedBased ? "speed" : "duration", " of ", Duration,
-                           " cannot move it; it stays where it is");
-      warnedNoSpeed_ = true;
-    }
-    return;
-  }
+  const std::optional<engine::Vector3> end =
+      AutoMoves::PointOf(*this, "AutoMove_GoToEnd", EndTransform, EndPosition,
+                         "no EndTransform to go to", warnedNoEnd_);
+  if (!end || !AutoMoves::CanMove(*this, "AutoMove_GoToEnd", warnedNoSpeed_)) return;
 
-  t = AutoMoves::PlayMove(*this, GetTransform(), end);
+  t = AutoMoves::PlayMove(*this, GetTransform(), *end);
   if (SetRelative()) t.SetRelative();
   if (LoopNum != 0) t.SetLoops(LoopNum);
 }

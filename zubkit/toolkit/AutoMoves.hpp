@@ -3,7 +3,11 @@
 // the position read and write in the chosen space that every self-moving
 // toolkit component shares, and the tween setup both movers share.
 #include <cmath>
+#include <optional>
 
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/math/Vector.hpp"
 #include "engine/tween/Tween.hpp"
@@ -41,6 +45,38 @@ inline void WritePosition(engine::Transform& transform, bool isLocal,
 // a negative one) or any duration that is not a number.
 inline bool CanMove(float duration, bool speedBased) {
   return std::isfinite(duration) && (!speedBased || duration > 0.0f);
+}
+
+// A mover's start or end point: the chosen object's position, or the entered
+// vector. None while the chosen object is missing, with one warning per mover.
+template <class Mover>
+std::optional<engine::Vector3> PointOf(const Mover& mover, const char* typeName,
+                                       const engine::Handle<engine::SceneObject>& chosen,
+                                       const engine::Vector3& entered, const char* missing,
+                                       bool& warned) {
+  if (mover.PositionMode != Position::Transformの数値を使う) return entered;
+  if (const engine::SceneObject* from = chosen.Get()) {
+    return ReadPosition(from->GetTransform(), mover.IsLocal);
+  }
+  if (!warned) {
+    engine::Log::Warning(typeName, " on '", mover.GetSceneObject().Name(), "': ", missing,
+                         "; it stays where it is");
+    warned = true;
+  }
+  return std::nullopt;
+}
+
+// CanMove for a mover's own fields, with one warning per mover when it cannot.
+template <class Mover>
+bool CanMove(const Mover& mover, const char* typeName, bool& warned) {
+  if (CanMove(mover.Duration, mover.SetSpeedBased)) return true;
+  if (!warned) {
+    engine::Log::Warning(typeName, " on '", mover.GetSceneObject().Name(), "': a ",
+                         mover.SetSpeedBased ? "speed" : "duration", " of ", mover.Duration,
+                         " cannot move it; it stays where it is");
+    warned = true;
+  }
+  return false;
 }
 
 // A move tween of `transform` to `end` set up from a mover's fields: ease, delay

@@ -63,8 +63,9 @@ TEST(SmallFunctionTest, SmallCallablesStayInPlaceLargeOnesGoToTheHeap) {
   int a = 1, b = 2, c = 3;
   int sum = 0;
   int* out = &sum;
-  static_assert(sizeof([handle, a, b, c, out] {}) <= SmallFunction<void()>::kInlineSize);
-  SmallFunction<void()> typical = [handle, a, b, c, out] { *out = a + b + c + (handle ? 1 : 0); };
+  auto lambda = [handle, a, b, c, out] { *out = a + b + c + (handle ? 1 : 0); };
+  static_assert(sizeof(lambda) <= SmallFunction<void()>::kInlineSize);
+  SmallFunction<void()> typical = lambda;
   typical();
   EXPECT_EQ(sum, 6);
 }

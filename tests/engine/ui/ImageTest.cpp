@@ -56,7 +56,7 @@ TEST(Image, LinearFillsShowThePartFromTheirOrigin) {
     EXPECT_EQ(bar->FilledLocalRect(), c.local);
   }
   bar->SetType(Image::Type::Simple);
-  EXPECT_EQ(bar->FilledUvRect(), Rect(0, 0, 1, 1));
+  EXPECT_EQ(bar->FilledUvRect(), (Rect{0, 0, 1, 1}));
 }
 
 TEST(Image, KeepsItsSprite) {

@@ -35,6 +35,7 @@
 #include "game/field/TresureChestCont.hpp"
 #include "game/sound/SoundManager.hpp"
 #include "game/ui/UI_PoolManager.hpp"
+#include "tests/support/TempPath.hpp"
 #include "tests/support/TestWorld.hpp"
 
 namespace field_test {
@@ -46,8 +47,8 @@ class TraceCapture {
  public:
   TraceCapture() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ =
-        ::testing::TempDir() + "trace_" + info->test_suite_name() + "_" + info->name() + ".jsonl";
+    path_ = testing_support::TempPath(
+        std::string("trace_") + info->test_suite_name() + "_" + info->name(), ".jsonl");
     EXPECT_TRUE(game::GameTrace::Open(path_));
   }
   ~TraceCapture() {

@@ -31,6 +31,7 @@
 #include "game/ui/UI_ItemCount.hpp"
 #include "game/ui/UI_MoveItemCont.hpp"
 #include "game/ui/UI_PoolManager.hpp"
+#include "tests/support/TempPath.hpp"
 #include "tests/support/TestWorld.hpp"
 
 using namespace engine;
@@ -69,7 +70,7 @@ class Trace {
   // One file per test: ctest runs the tests of this file side by side.
   Trace() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = ::testing::TempDir() + "mine_trace_" + info->name() + ".jsonl";
+    path_ = testing_support::TempPath(std::string("mine_trace_") + info->name(), ".jsonl");
     EXPECT_TRUE(GameTrace::Open(path_));
   }
   ~Trace() {

@@ -13,6 +13,7 @@
 #include "game/core/GameTrace.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/sound/SoundManager.hpp"
+#include "tests/support/TempPath.hpp"
 #include "tests/support/TestWorld.hpp"
 
 using namespace engine;
@@ -344,7 +345,7 @@ TEST(SoundManager, ManagerWithoutALinkedMixerSetsUpTheStandardOne) {
 
 TEST(SoundManager, TracesEveryRequest) {
   SoundScene s;
-  const std::string path = testing::TempDir() + "sound_trace.jsonl";
+  const std::string path = testing_support::TempPath("sound_trace", ".jsonl");
   ASSERT_TRUE(GameTrace::Open(path));
   s.sound->PlaySE(1, false);
   s.sound->PlaySE(2, false);  // rate-limited

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "tests/engine/backend/sdl/OffscreenBackend.hpp"
+#include "tests/support/TempPath.hpp"
 #include "tests/support/TestWorld.hpp"
 
 namespace {
@@ -106,7 +107,7 @@ TEST(SdlBackendTest, ScreenshotIsThePresentedFrameTopRowFirst) {
   backend->Present(t.world);
   EXPECT_EQ(backend->LastFrameStats().drawCalls, 1);
 
-  const std::string path = ::testing::TempDir() + "deepvein_screenshot_test.png";
+  const std::string path = testing_support::TempPath("deepvein_screenshot_test", ".png");
   ASSERT_TRUE(backend->SaveScreenshot(path));
   RgbaImage shot;
   ASSERT_TRUE(shot.LoadPng(path));
@@ -144,7 +145,7 @@ TEST(SdlBackendTest, ResizingTheWindowResizesTheSurfaceAndTheUi) {
 
 TEST(SdlBackendTest, ScreenshotBeforeAnyFrameFails) {
   DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(backend, Vector2Int(32, 32));
-  EXPECT_FALSE(backend->SaveScreenshot(::testing::TempDir() + "deepvein_never.png"));
+  EXPECT_FALSE(backend->SaveScreenshot(testing_support::TempPath("deepvein_never", ".png")));
 }
 
 TEST(SdlBackendTest, AudioFallsBackToSilenceWithoutADevice) {
