@@ -11,17 +11,20 @@
 #include <string_view>
 
 #include "app/DemoScene.hpp"
+#include "app/PauseSchedule.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/backend/FrameTrace.hpp"
 #include "engine/backend/headless/HeadlessBackend.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/core/DevelopmentRun.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/StartupHooks.hpp"
 #include "engine/core/World.hpp"
 #include "game/core/GameTrace.hpp"
 #include "game/core/SO_DebugGameParam.hpp"
 #include "game/scenes/GameScenes.hpp"
+#include "game/scenes/StageScene.hpp"
 #include "zubkit/scenes/ZubkitFingerScene.hpp"
 #include "zubkit/scenes/ZubkitGalleryScene.hpp"
 #include "zubkit/scenes/ZubkitToolkitScene.hpp"
@@ -32,6 +35,9 @@
 #if DEEPVEIN_HAS_WEB
 #include "engine/backend/web/WebBackend.hpp"
 #include "engine/backend/web/WebLoop.hpp"
+#endif
+#if DEEPVEIN_HAS_NET
+#include "game/services/net/HttpServices.hpp"
 #endif
 
 namespace {
@@ -45,9 +51,12 @@ struct Options {
   bool fixedStep = false;
   bool autoplay = false;
   bool openUpgrade = false;
+  bool dev = false;
   bool help = false;
   int frames = -1;
   double seconds = -1.0;
+  double pauseAt = -1.0;
+  double resumeAt = -1.0;
   engine::Vector2Int size{540, 960};
   int msaa = 4;
   int param = 0;
@@ -68,6 +77,8 @@ void Usage() {
       "  --seed N           seed the game's randomness (default: a new one each run)\n"
       "  --autoplay         let the built-in finger play\n"
       "  --open-upgrade     start with the upgrade panel open\n"
+      "  --dev              development run: the level debug keys R N C K act (always on\n"
+      "                     in debug builds)\n"
       "  --trace FILE       write every game event to FILE, one JSON object a line\n"
       "  --headless         run without a window or sound, 1/60 s steps as fast as possible\n"
       "  --offscreen        draw without showing a window (no display needed)\n"
@@ -75,6 +86,8 @@ void Usage() {
       "  --frames N         stop after N frames\n"
       "  --seconds S        stop after S seconds (of game time when headless)\n"
       "  --fixed-step       advance 1/60 s per frame instead of the clock\n"
+      "  --pause-at S       send the game to the background after S seconds (of game time)\n"
+      "  --resume-at S      bring it back after S seconds (needs --pause-at, later)\n"
       "  --screenshot FILE  write the last frame as a PNG when the run ends\n"
       "  --msaa N           multisampling of the frame, 0 to 8 (default 4)\n"
       "  --frame-trace FILE write per-frame times and draw counts as CSV, then a summary\n"
@@ -127,6 +140,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.autoplay = true;
     } else if (a == "--open-upgrade") {
       o.openUpgrade = true;
+    } else if (a == "--dev") {
+      o.dev = true;
     } else if (a == "--frames") {
       if (!needValue()) return false;
       if (!ParseInt(value, o.frames)) {
@@ -139,6 +154,15 @@ bool Parse(int argc, char** argv, Options& o) {
       o.seconds = std::strtod(value, &end);
       if (end == value || *end != '\0' || !(o.seconds >= 0.0) || !std::isfinite(o.seconds)) {
         engine::Log::Error("--seconds wants a positive number, not ", value);
+        return false;
+      }
+    } else if (a == "--pause-at" || a == "--resume-at") {
+      if (!needValue()) return false;
+      double& at = a == "--pause-at" ? o.pauseAt : o.resumeAt;
+      char* end = nullptr;
+      at = std::strtod(value, &end);
+      if (end == value || *end != '\0' || !(at >= 0.0) || !std::isfinite(at)) {
+        engine::Log::Error(a, " wants a number of seconds, not ", value);
         return false;
       }
     } else if (a == "--size") {
@@ -186,6 +210,10 @@ bool Parse(int argc, char** argv, Options& o) {
       return false;
     }
   }
+  if (o.resumeAt >= 0.0 && !(o.pauseAt >= 0.0 && o.resumeAt > o.pauseAt)) {
+    engine::Log::Error("--resume-at needs a --pause-at before it");
+    return false;
+  }
   if (o.headless && !o.screenshot.empty()) {
     engine::Log::Error("--screenshot needs drawing: use --offscreen instead of --headless");
     return false;
@@ -193,8 +221,10 @@ bool Parse(int argc, char** argv, Options& o) {
   return true;
 }
 
-// The game's scenes first, so build index 0 is the first mine; the demo after.
+// The levels first: build index 0 is Stage_00001, where the level flow starts
+// over after the last level. Then the mine, the demo and the galleries.
 void AddScenes(engine::SceneManager& scenes, const game::SceneOptions& options) {
+  game::StageScene::AddTo(scenes, options);
   game::GameScenes::AddTo(scenes, options);
   scenes.AddScene("Demo", &app::BuildDemoScene);
   Zubkit::RegisterGalleryScene(scenes);
@@ -225,6 +255,9 @@ int main(int argc, char** argv) {
     Usage();
     return options.help ? 0 : 2;
   }
+
+  // Debug builds are development runs already; --dev makes a release build one.
+  if (options.dev) engine::DevelopmentRun::SetActive(true);
 
 #if DEEPVEIN_HAS_WEB
   engine::World& world = *new engine::World;
@@ -296,6 +329,10 @@ int main(int argc, char** argv) {
   // Application load: the hooks run once, before the first scene is built.
   engine::StartupHooks::Register(&Zubkit::SingletonPersistent::OnApplicationLoad);
   engine::StartupHooks::Run(world);
+#if DEEPVEIN_HAS_NET
+  // Off unless the environment or the settings file names an endpoint.
+  game::HttpServices::Install(world, game::ServiceSettings::Load());
+#endif
   world.GetScenes().LoadSceneNow(options.scene);
 
 #if DEEPVEIN_HAS_WEB
@@ -315,13 +352,15 @@ int main(int argc, char** argv) {
 
   engine::Application app(world, *backend);
   engine::FrameTrace frameTrace;
-  if (!options.frameTrace.empty()) {
-    if (!frameTrace.Open(options.frameTrace)) {
-      engine::Log::Error("cannot write the frame trace to ", options.frameTrace);
-      return 1;
-    }
-    app.onFrame = [&](engine::World&) { frameTrace.OnFrame(backend->LastFrameStats()); };
+  if (!options.frameTrace.empty() && !frameTrace.Open(options.frameTrace)) {
+    engine::Log::Error("cannot write the frame trace to ", options.frameTrace);
+    return 1;
   }
+  app::PauseSchedule pauses{options.pauseAt, options.resumeAt};
+  app.onFrame = [&](engine::World& w) {
+    if (!options.frameTrace.empty()) frameTrace.OnFrame(backend->LastFrameStats());
+    pauses.OnFrame(w);
+  };
   engine::RunLimits limits;
   limits.maxFrames = options.frames;
   if (options.headless) {

@@ -17,3 +17,7 @@ endif()
 if(DEEPVEIN_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+if(DEEPVEIN_NET)
+  find_package(CURL REQUIRED)                                         # CURL::libcurl
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)     # PkgConfig::HTTPLIB
+endif()

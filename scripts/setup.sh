@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fontconfig
   xvfb xauth
+  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
 )
 
 missing=()

@@ -36,6 +36,20 @@ class Backend {
   // Starts pulling audio from `render`. Returns the sample rate the output runs
   // at, or 0 when this backend plays no sound (and never calls `render`).
   virtual int StartAudio(AudioRenderFn /*render*/) { return 0; }
+
+  // Told, in order, each time the platform sends the application to the
+  // background (minimised, switched away from on a phone) and brings it back.
+  // The frame loop forwards it to World::SetApplicationPaused.
+  using PauseListener = std::function<void(bool paused)>;
+  void SetPauseListener(PauseListener listener) { pauseListener_ = std::move(listener); }
+
+ protected:
+  void NotifyApplicationPause(bool paused) {
+    if (pauseListener_) pauseListener_(paused);
+  }
+
+ private:
+  PauseListener pauseListener_;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ int Application::Run(const RunLimits& limits) {
   int frames = 0;
   int appliedVSync = -1;
   bool platformVSync = false;
+  backend_.SetPauseListener([this](bool paused) { world_.SetApplicationPaused(paused); });
 
   while (true) {
     if (limits.maxFrames >= 0 && frames >= limits.maxFrames) break;
@@ -50,6 +51,7 @@ int Application::Run(const RunLimits& limits) {
       std::this_thread::sleep_until(nextFrame);
     }
   }
+  backend_.SetPauseListener({});
   return frames;
 }
 

@@ -1,40 +1,29 @@
 #pragma once
-// The designer's record of a run: one JSON object per line per game event,
-// each with "frame", "time" (game time in seconds) and "event". Off unless a
-// file was opened; when off, Emit returns at once and costs nothing.
+// The designer's record of a run: the game's events in the engine's trace
+// (engine/core/TraceSink.hpp), one JSON object per line, each with "frame",
+// "time" (game time in seconds) and "event". The library's level flow writes
+// to the same file. Off unless a file was opened; when off, Emit costs nothing.
 //
 //   GameTrace::Emit("damage", {{"block", id}, {"amount", 1}, {"hp", 2}, {"pickaxe", true}});
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "engine/core/TraceSink.hpp"
 
 namespace game {
 
-struct TraceField {
-  std::string_view key;
-  std::variant<long long, double, bool, std::string_view> value;
-
-  TraceField(std::string_view k, int v) : key(k), value(static_cast<long long>(v)) {}
-  TraceField(std::string_view k, long long v) : key(k), value(v) {}
-  TraceField(std::string_view k, float v) : key(k), value(static_cast<double>(v)) {}
-  TraceField(std::string_view k, double v) : key(k), value(v) {}
-  TraceField(std::string_view k, bool v) : key(k), value(v) {}
-  TraceField(std::string_view k, std::string_view v) : key(k), value(v) {}
-  TraceField(std::string_view k, const char* v) : key(k), value(std::string_view(v)) {}
-};
+using TraceField = engine::TraceField;
 
 class GameTrace {
  public:
-  static bool Enabled() { return file_ != nullptr; }
+  static bool Enabled() { return engine::TraceSink::Enabled(); }
   // Starts writing to `path` (truncated). False if it cannot be opened.
-  static bool Open(const std::string& path);
-  static void Close();
-  static void Emit(std::string_view event, std::initializer_list<TraceField> fields = {});
-
- private:
-  static inline std::FILE* file_ = nullptr;
+  static bool Open(const std::string& path) { return engine::TraceSink::Open(path); }
+  static void Close() { engine::TraceSink::Close(); }
+  static void Emit(std::string_view event, std::initializer_list<TraceField> fields = {}) {
+    engine::TraceSink::Emit(event, fields);
+  }
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@
 #include "game/field/LaserContent.hpp"
 #include "game/field/PoolManager.hpp"
 #include "game/scenes/MineSceneStart.hpp"
+#include "game/services/ServicesContent.hpp"
 #include "game/sound/SoundManager.hpp"
 #include "game/ui/ItemIcons.hpp"
 #include "game/ui/PickaxeIcons.hpp"
@@ -359,6 +360,8 @@ void Mine00001Scene::Build(World& world, const SceneOptions& options) {
   if (options.openUpgrade) panel.manager->Init();
 
   if (options.autoplay) world.CreateObject("AutoplayFinger")->AddComponent<AutoplayFinger>();
+
+  ServicesContent::Build(world);
 }
 
 }  // namespace game

@@ -123,7 +123,22 @@ bool SdlBackend::PollEvents(InputState& input) {
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           input.ReleaseAll();
           finger_.reset();
+        } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          SetPauseReason(kMinimised, true);
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                   e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+          // Also sent when a maximised window is restored: only a window that
+          // was minimised resumes.
+          SetPauseReason(kMinimised, false);
         }
+        break;
+      // A phone's lifecycle. The "will" and "did" pairs arrive together here,
+      // so the earliest of each is the one acted on.
+      case SDL_APP_WILLENTERBACKGROUND:
+        SetPauseReason(kBackground, true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        SetPauseReason(kBackground, false);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -186,6 +201,13 @@ bool SdlBackend::PollEvents(InputState& input) {
     }
   }
   return keepRunning;
+}
+
+void SdlBackend::SetPauseReason(unsigned reason, bool on) {
+  const bool wasPaused = pauseReasons_ != 0;
+  pauseReasons_ = on ? (pauseReasons_ | reason) : (pauseReasons_ & ~reason);
+  const bool paused = pauseReasons_ != 0;
+  if (paused != wasPaused) NotifyApplicationPause(paused);
 }
 
 void SdlBackend::Present(World& world) {

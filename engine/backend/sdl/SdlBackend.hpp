@@ -47,6 +47,11 @@ class SdlBackend final : public Backend {
  private:
   SdlBackend() = default;
   void RefreshSizes();
+  // Why the platform has the application paused: any reason pauses, and it
+  // resumes when the last one clears (minimised and sent to the background
+  // can overlap on a phone).
+  enum PauseReason : unsigned { kMinimised = 1u, kBackground = 2u };
+  void SetPauseReason(unsigned reason, bool on);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext
@@ -57,6 +62,7 @@ class SdlBackend final : public Backend {
   Vector2Int surfaceSize_{0, 0};
   std::optional<std::int64_t> finger_;  // the touch that drives the pointer
   bool sdlInitialised_ = false;
+  unsigned pauseReasons_ = 0;
 };
 
 }  // namespace engine

@@ -214,7 +214,7 @@ int WebBackend::OnBlur(int, const EmscriptenFocusEvent*, void* self) {
 int WebBackend::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
   auto& b = *static_cast<WebBackend*>(self);
   if (e->hidden) b.LetGo();
-  if (b.onVisibilityChanged) b.onVisibilityChanged(!e->hidden);
+  b.NotifyApplicationPause(e->hidden != 0);
   return EM_FALSE;
 }
 

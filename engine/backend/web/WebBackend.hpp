@@ -1,7 +1,8 @@
 #pragma once
 // The browser backend: a WebGL2 context on the page's canvas, sized to the
 // canvas's CSS box times the device pixel ratio; mouse and touch to the
-// engine's primary pointer, keys, page visibility, and Web Audio. Browser
+// engine's primary pointer, keys, page visibility (the application pause,
+// told at once: a hidden page gets no frame to hear it in), and Web Audio. Browser
 // events arrive between frames; they are queued and fed to the engine in
 // PollEvents, in the order they came, as the desktop's event queue is.
 //
@@ -48,10 +49,6 @@ class WebBackend final : public Backend {
   void Present(World& world) override;
   RenderStats LastFrameStats() const override { return renderer_.Stats(); }
   int StartAudio(AudioRenderFn render) override;
-
-  // Called at once (not at the next frame) when the page is hidden or shown
-  // again: a hidden page gets no frames to hear it in.
-  std::function<void(bool visible)> onVisibilityChanged;
 
  private:
   struct Event {

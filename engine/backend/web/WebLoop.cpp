@@ -65,11 +65,11 @@ void Frame(void* arg) {
 void WebLoop::Run(World& world, WebBackend& backend, WebLoopOptions options) {
   // Lives as long as the page: the browser calls Frame until the loop stops.
   auto* state = new LoopState{&world, &backend, std::move(options)};
-  backend.onVisibilityChanged = [state](bool visible) {
+  backend.SetPauseListener([state](bool paused) {
     state->world->MakeCurrent();
-    state->world->SetApplicationPaused(!visible);
-    if (visible) state->lastStepMs = -1.0;  // the hidden time is not played
-  };
+    state->world->SetApplicationPaused(paused);
+    if (!paused) state->lastStepMs = -1.0;  // the hidden time is not played
+  });
   // 0: the browser's animation frames; Frame paces itself to the target rate.
   // No simulated endless loop: it unwinds the caller by throwing, and with
   // wasm exceptions that destroys the caller's objects on the way.

@@ -1,11 +1,9 @@
-#include "game/core/GameTrace.hpp"
-
-#include <cinttypes>
+#include "engine/core/TraceSink.hpp"
 
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
 
-namespace game {
+namespace engine {
 namespace {
 
 void WriteString(std::FILE* f, std::string_view s) {
@@ -25,20 +23,20 @@ void WriteString(std::FILE* f, std::string_view s) {
 
 }  // namespace
 
-bool GameTrace::Open(const std::string& path) {
+bool TraceSink::Open(const std::string& path) {
   Close();
   file_ = std::fopen(path.c_str(), "w");
   return file_ != nullptr;
 }
 
-void GameTrace::Close() {
+void TraceSink::Close() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
 }
 
-void GameTrace::Emit(std::string_view event, std::initializer_list<TraceField> fields) {
+void TraceSink::Emit(std::string_view event, std::initializer_list<TraceField> fields) {
   if (file_ == nullptr) return;
-  engine::World* world = engine::World::CurrentOrNull();
+  World* world = World::CurrentOrNull();
   const int frame = world ? world->GetTime().frameCount : 0;
   const double time = world ? world->GetTime().time : 0.0;
   std::fprintf(file_, "{\"frame\":%d,\"time\":%.4f,\"event\":", frame, time);
@@ -60,4 +58,4 @@ void GameTrace::Emit(std::string_view event, std::initializer_list<TraceField> f
   std::fputs("}\n", file_);
 }
 
-}  // namespace game
+}  // namespace engine
