@@ -36,6 +36,10 @@
 #if DEEPVEIN_HAS_SDL
 #include "engine/backend/sdl/SdlBackend.hpp"
 #endif
+#if DEEPVEIN_HAS_WEB
+#include "engine/backend/web/WebBackend.hpp"
+#include "engine/backend/web/WebLoop.hpp"
+#endif
 #if DEEPVEIN_HAS_NET
 #include "game/services/net/HttpServices.hpp"
 #endif
@@ -323,7 +327,11 @@ int main(int argc, char** argv) {
     engine::Assets::SetRoot(options.assets);
   }
 
+#if DEEPVEIN_HAS_WEB
+  engine::World& world = *new engine::World;
+#else
   engine::World world;
+#endif
   world.MakeCurrent();
   world.SetSafeAreaInsets(options.safeArea);
   // A player's window keeps the game; headless runs are tools and leave it alone.
@@ -350,6 +358,20 @@ int main(int argc, char** argv) {
   world.GetRandom().Seed(options.hasSeed ? options.seed : std::random_device{}());
 
   std::unique_ptr<engine::Backend> backend;
+#if DEEPVEIN_HAS_WEB
+  // In the browser the page's query is the command line (see build-web's index.html).
+  engine::WebBackend* web = nullptr;
+  {
+    std::string error;
+    auto created = engine::WebBackend::Create({.samples = options.msaa}, &error);
+    if (!created) {
+      engine::Log::Error("cannot start drawing: ", error);
+      return 1;
+    }
+    web = created.get();
+    backend = std::move(created);
+  }
+#endif
 #if DEEPVEIN_HAS_SDL
   if (!options.headless) {
     // The offscreen driver draws through EGL without any display server.
@@ -397,6 +419,21 @@ int main(int argc, char** argv) {
   game::HttpServices::Install(world, game::ServiceSettings::Load());
 #endif
   world.GetScenes().LoadSceneNow(options.scene);
+
+#if DEEPVEIN_HAS_WEB
+  // The browser calls every frame after main has returned: the world and the
+  // backend stay for the page's life.
+  engine::WebLoopOptions loop;
+  loop.maxFrames = options.frames;
+  if (options.fixedStep) loop.fixedDelta = kHeadlessStep;
+  loop.onStop = [](int frames) {
+    game::GameTrace::Close();
+    engine::Log::Info("ran ", frames, " frames");
+  };
+  backend.release();
+  engine::WebLoop::Run(world, *web, std::move(loop));
+  return 0;
+#endif
 
   engine::Application app(world, *backend);
   engine::FrameTrace frameTrace;

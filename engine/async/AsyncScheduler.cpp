@@ -223,7 +223,7 @@ void AsyncScheduler::DestroyOrphans() {
       orphans_.push_back(root.self);
     }
   }
-  for (std::coroutine_handle<> frame : orphans_) frame.destroy();
+  for (coro::coroutine_handle<> frame : orphans_) frame.destroy();
   orphans_.clear();
 }
 

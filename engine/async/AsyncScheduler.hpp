@@ -29,12 +29,12 @@
 // is never resumed for such a routine, whenever the object went.
 //
 // Destroying the world destroys every routine still running, without resuming.
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "engine/async/CancellationToken.hpp"
+#include "engine/async/Coroutine.hpp"
 #include "engine/async/PromiseBase.hpp"
 #include "engine/async/WaitHeap.hpp"
 #include "engine/core/FrameLoop.hpp"
@@ -59,7 +59,7 @@ class AsyncScheduler final : public WorldService {
  private:
   friend class AsyncWait;
   friend struct detail::PromiseBase;
-  friend void detail::StartRoutine(std::coroutine_handle<> frame, detail::PromiseBase& promise,
+  friend void detail::StartRoutine(coro::coroutine_handle<> frame, detail::PromiseBase& promise,
                                    World* world, const Object* owner);
   friend void detail::JoinChain(detail::PromiseBase& child, detail::PromiseBase& parent);
 
@@ -105,7 +105,7 @@ class AsyncScheduler final : public WorldService {
   std::vector<Watch> watched_;     // waits with a cancellable token
   std::vector<AsyncWait*> ready_;  // collected for the point being run
   std::vector<Bound> bound_;       // frames bound to objects, checked every EarlyUpdate
-  std::vector<std::coroutine_handle<>> orphans_;
+  std::vector<coro::coroutine_handle<>> orphans_;
   detail::PromiseBase* firstRoot_ = nullptr;
   std::size_t routineCount_ = 0;
   std::uint64_t nextOrder_ = 0;

@@ -8,7 +8,7 @@ AsyncWait::~AsyncWait() {
   if (scheduler_ != nullptr) scheduler_->Dequeue(*this);
 }
 
-void AsyncWait::Suspend(std::coroutine_handle<> frame, detail::PromiseBase& promise) {
+void AsyncWait::Suspend(coro::coroutine_handle<> frame, detail::PromiseBase& promise) {
   frame_ = frame;
   promise_ = &promise;
   cancelled_ = false;

@@ -10,12 +10,12 @@
 //                        .SuppressCancellationThrow();       // reports it instead
 //
 // A token that is already cancelled ends the wait at once, without suspending.
-#include <coroutine>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
 
 #include "engine/async/CancellationToken.hpp"
+#include "engine/async/Coroutine.hpp"
 #include "engine/async/PromiseBase.hpp"
 
 namespace engine {
@@ -51,7 +51,7 @@ class [[nodiscard]] AsyncWait {
     return cancelled_;
   }
   template <class P>
-  void await_suspend(std::coroutine_handle<P> frame) {
+  void await_suspend(coro::coroutine_handle<P> frame) {
     static_assert(std::is_base_of_v<detail::PromiseBase, P>, "async waits are awaited from a Task");
     Suspend(frame, frame.promise());
   }
@@ -64,12 +64,12 @@ class [[nodiscard]] AsyncWait {
   friend class WaitHeap;
   enum class Place : std::uint8_t { None, Heap, PointList, Ready };
 
-  void Suspend(std::coroutine_handle<> frame, detail::PromiseBase& promise);
+  void Suspend(coro::coroutine_handle<> frame, detail::PromiseBase& promise);
 
   CancellationToken token_;
   AsyncScheduler* scheduler_ = nullptr;
   detail::PromiseBase* promise_ = nullptr;  // of the waiting frame
-  std::coroutine_handle<> frame_;
+  coro::coroutine_handle<> frame_;
   double due_ = 0.0;         // heap key: seconds on its clock, or a frame number
   std::uint64_t order_ = 0;  // ties on `due_` resume in the order the waits began
   std::uint32_t slot_ = 0;   // index in its heap, point list or ready list
@@ -90,7 +90,7 @@ class [[nodiscard]] AsyncWait::Suppressed {
 
   bool await_ready() noexcept { return wait_.await_ready(); }
   template <class P>
-  void await_suspend(std::coroutine_handle<P> frame) {
+  void await_suspend(coro::coroutine_handle<P> frame) {
     wait_.await_suspend(frame);
   }
   bool await_resume() const noexcept { return wait_.cancelled_; }

@@ -11,7 +11,7 @@ PromiseBase::~PromiseBase() {
   if (scheduler != nullptr) scheduler->Leave(*this);
 }
 
-void StartRoutine(std::coroutine_handle<> frame, PromiseBase& promise, World* world,
+void StartRoutine(coro::coroutine_handle<> frame, PromiseBase& promise, World* world,
                   const Object* owner) {
   World& w = world != nullptr ? *world : World::Current();
   promise.self = frame;

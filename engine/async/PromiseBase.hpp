@@ -11,11 +11,11 @@
 // is its first parameter), since its body may touch that object. A chain lives
 // only while all its frames' objects do; the scheduler destroys it, without
 // resuming, once one is gone.
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 
+#include "engine/async/Coroutine.hpp"
 #include "engine/async/FramePool.hpp"
 #include "engine/core/Object.hpp"
 
@@ -56,7 +56,7 @@ struct PromiseBase {
     return root->ownerIndex == 0 || Object::IsAlive(root->ownerIndex, root->ownerGeneration);
   }
 
-  std::coroutine_handle<> continuation;  // the awaiting frame, if awaited
+  coro::coroutine_handle<> continuation;  // the awaiting frame, if awaited
   std::exception_ptr exception;
   PromiseBase* root = this;
   PromiseBase* parent = nullptr;        // the awaiting frame's promise
@@ -73,7 +73,7 @@ struct PromiseBase {
 
   // Roots only.
   bool doomed = false;  // picked for destruction by the scheduler
-  std::coroutine_handle<> self;
+  coro::coroutine_handle<> self;
   PromiseBase* prevRoot = nullptr;
   PromiseBase* nextRoot = nullptr;
   std::uint32_t ownerIndex = 0;  // 0: not bound by Forget(owner)
@@ -82,7 +82,7 @@ struct PromiseBase {
 
 // Starts `frame` as a root on `world` (the current world when null), bound to
 // `owner` when given.
-void StartRoutine(std::coroutine_handle<> frame, PromiseBase& promise, World* world,
+void StartRoutine(coro::coroutine_handle<> frame, PromiseBase& promise, World* world,
                   const Object* owner);
 // Joins an awaited frame to its parent's chain, before it first runs.
 void JoinChain(PromiseBase& child, PromiseBase& parent);
@@ -94,18 +94,18 @@ void ReportEscaped(const PromiseBase& root) noexcept;
 struct FinalAwaiter {
   bool await_ready() const noexcept { return false; }
   template <class P>
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<P> frame) noexcept {
+  coro::coroutine_handle<> await_suspend(coro::coroutine_handle<P> frame) noexcept {
     PromiseBase& promise = frame.promise();
     if (promise.continuation) {
       if (!promise.starting) return promise.continuation;
       promise.endedWhileStarting = true;
-      return std::noop_coroutine();
+      return coro::noop_coroutine();
     }
     if (promise.scheduler != nullptr) {
       ReportEscaped(promise);
       frame.destroy();
     }
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
   }
   void await_resume() const noexcept {}
 };

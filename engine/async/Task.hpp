@@ -26,13 +26,13 @@
 //
 // A bound routine ends only with its owner's destruction: disabling or
 // deactivating the owner does not stop it. Main thread only.
-#include <coroutine>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
 
 #include "engine/async/CancellationToken.hpp"
+#include "engine/async/Coroutine.hpp"
 #include "engine/async/PromiseBase.hpp"
 
 namespace engine {
@@ -65,10 +65,10 @@ class [[nodiscard]] TaskOf {
       if constexpr (std::is_base_of_v<Object, std::remove_cvref_t<First>>) BindSelf(first);
     }
     TaskOf get_return_object() noexcept { return TaskOf(Frame::from_promise(*this)); }
-    std::suspend_always initial_suspend() const noexcept { return {}; }
+    coro::suspend_always initial_suspend() const noexcept { return {}; }
     detail::FinalAwaiter final_suspend() const noexcept { return {}; }
   };
-  using Frame = std::coroutine_handle<promise_type>;
+  using Frame = coro::coroutine_handle<promise_type>;
 
   TaskOf() noexcept = default;
   TaskOf(TaskOf&& other) noexcept : frame_(std::exchange(other.frame_, {})) {}
@@ -117,7 +117,7 @@ class [[nodiscard]] TaskOf {
     bool await_ready() const noexcept { return !frame_; }
     // Runs the task up to its first wait; false (do not suspend) if it ended there.
     template <class P>
-    bool await_suspend(std::coroutine_handle<P> parent) noexcept {
+    bool await_suspend(coro::coroutine_handle<P> parent) noexcept {
       static_assert(std::is_base_of_v<detail::PromiseBase, P>,
                     "a Task is awaited from another Task");
       promise_type& child = frame_.promise();

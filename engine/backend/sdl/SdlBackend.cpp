@@ -11,7 +11,7 @@
 
 #include "engine/backend/PointerMapping.hpp"
 #include "engine/backend/RgbaImage.hpp"
-#include "engine/backend/sdl/Gl.hpp"
+#include "engine/backend/gl/Gl.hpp"
 #include "engine/backend/sdl/SdlKeys.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/backend/Backend.hpp"
-#include "engine/backend/sdl/GlRenderer.hpp"
+#include "engine/backend/gl/GlRenderer.hpp"
+#include "engine/backend/gl/WorldDrawer.hpp"
 #include "engine/backend/sdl/SdlAudio.hpp"
-#include "engine/backend/sdl/WorldDrawer.hpp"
 
 struct SDL_Window;
 

@@ -1,11 +1,11 @@
-#include "engine/backend/sdl/GlRenderer.hpp"
+#include "engine/backend/gl/GlRenderer.hpp"
 
 #include <algorithm>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
-#include "engine/backend/sdl/Gl.hpp"
+#include "engine/backend/gl/Gl.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
@@ -390,6 +390,7 @@ void GlRenderer::Shutdown() {
   const GLuint buffers[] = {instanceBuffer_, quadBuffer_, quadIndices_};
   glDeleteBuffers(3, buffers);
   glDeleteVertexArrays(1, &quadVao_);
+  quadIndexCapacity_ = 0;  // a later Init makes a new, empty index buffer
   target_.reset();
   meshProgram_.reset();
   quadProgram_.reset();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/backend/DrawTypes.hpp"
-#include "engine/backend/sdl/CanvasDrawer.hpp"
+#include "engine/backend/gl/CanvasDrawer.hpp"
 #include "engine/render/RenderList.hpp"
 
 namespace engine {

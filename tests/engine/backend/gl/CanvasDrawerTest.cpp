@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/RgbaImage.hpp"
-#include "engine/backend/sdl/CanvasDrawer.hpp"
+#include "engine/backend/gl/CanvasDrawer.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"

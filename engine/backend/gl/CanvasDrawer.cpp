@@ -1,11 +1,11 @@
-#include "engine/backend/sdl/CanvasDrawer.hpp"
+#include "engine/backend/gl/CanvasDrawer.hpp"
 
 #include <algorithm>
 
 #include "engine/backend/FontAtlas.hpp"
 #include "engine/backend/TextureLibrary.hpp"
 #include "engine/backend/UiGeometry.hpp"
-#include "engine/backend/sdl/GlRenderer.hpp"
+#include "engine/backend/gl/GlRenderer.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Canvas.hpp"

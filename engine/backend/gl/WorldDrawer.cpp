@@ -1,9 +1,9 @@
-#include "engine/backend/sdl/WorldDrawer.hpp"
+#include "engine/backend/gl/WorldDrawer.hpp"
 
 #include <algorithm>
 
 #include "engine/backend/QuadBuilder.hpp"
-#include "engine/backend/sdl/GlRenderer.hpp"
+#include "engine/backend/gl/GlRenderer.hpp"
 #include "engine/core/StableSortInPlace.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"

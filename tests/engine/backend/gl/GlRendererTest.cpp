@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/RgbaImage.hpp"
-#include "engine/backend/sdl/GlRenderer.hpp"
+#include "engine/backend/gl/GlRenderer.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
@@ -127,6 +127,28 @@ TEST_F(GlRendererTest, TextureMadeInCodeIsUploadedAgainWhenItChanges) {
   const std::uint8_t* p = PixelAt(second, *camera, {0, 0, 0});
   EXPECT_LT(p[0], 40);
   EXPECT_GT(p[1], 200);
+}
+
+// What the browser does after its GL context was lost and restored: a renderer
+// shut down and started again draws the same frame, sprites and meshes alike.
+TEST_F(GlRendererTest, RestartedRendererDrawsTheSameFrame) {
+  DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(backend, kSize);
+  AddCube({-1.5f, 0.0f, 0.0f}, Color::Blue());
+  auto texture = engine::Texture::Create(4, 4);
+  texture->Fill(Color::Red());
+  auto* sprite = t.world.CreateObject("sprite")->AddComponent<engine::SpriteRenderer>();
+  sprite->SetSprite(engine::TextureSprite::Create(texture));
+  sprite->SetSize({2.0f, 2.0f});
+  sprite->GetSceneObject().GetTransform().SetPosition({1.5f, 0.0f, 0.0f});
+  const engine::RgbaImage before = Frame(*backend);
+
+  backend->Renderer().Shutdown();
+  std::string why;
+  ASSERT_TRUE(backend->Renderer().Init(engine::SdlBackendOptions{}.samples, &why)) << why;
+  const engine::RgbaImage after = Frame(*backend);
+  EXPECT_GT(PixelAt(after, *camera, {1.5f, 0.0f, 0.0f})[0], 200);
+  EXPECT_GT(PixelAt(after, *camera, {-1.5f, 0.0f, 0.0f})[2], 100);
+  EXPECT_EQ(before.pixels, after.pixels);
 }
 
 TEST_F(GlRendererTest, NearerOpaqueObjectsHideFartherOnes) {
