@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -18,8 +20,18 @@ using nlohmann::json;
 // exactly the recorded values.
 void AppendNumber(std::string& out, float v) {
   char buffer[32];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
   out.append(buffer, r.ptr);
+#else
+  // The browser's C++ library has no float to_chars: the fewest significant
+  // digits that read back as the same float.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(v));
+    if (std::strtof(buffer, nullptr) == v) break;
+  }
+  out += buffer;
+#endif
 }
 
 void AppendKeys(std::string& out, const char* name, const std::vector<engine::KeyCode>& keys) {
