@@ -544,15 +544,46 @@ void TweenManager::Advance(UpdateType type, float deltaTime, float unscaledDelta
     // Tweens created during the pass are appended and wait for the next one.
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
+      // Slots are scattered over the chunks in creation order: ask for the
+      // ones a few steps ahead while this one is worked on.
+      if (i + kPrefetchAhead < count) __builtin_prefetch(&Slot(active_[i + kPrefetchAhead]));
       TweenData& t = Slot(active_[i]);
       if (!t.alive || t.parent != kNone || t.updateType != type) continue;
-      Step(t, t.ignoreTimeScale ? unscaledDeltaTime : deltaTime);
+      const double dt = t.ignoreTimeScale ? unscaledDeltaTime : deltaTime;
+      if (!StepPlainFloat(t, dt)) Step(t, dt);
     }
   }
   if (listDirty_) {
     Compact();
     Flush();
   }
+}
+
+// Most frames of most tweens: a started float tween with no target, link or
+// OnUpdate, moving on inside the loop it is in. It has no loop change, end or
+// callback to weigh, so it writes and is done; the general path would do the
+// same for it (see TweenerGoto, Split). False: Step decides.
+bool TweenManager::StepPlainFloat(TweenData& t, double dt) {
+  if (t.kind != TweenKind::Float || !t.playing || t.complete || !t.delayComplete || !t.started ||
+      t.hasTarget || t.hasLink || t.onUpdate || !(t.duration > 0.0)) {
+    return false;
+  }
+  // Started: the start values are read (Startup comes before OnStart).
+  const int loop = t.completedLoops;
+  const double position = t.position + dt;
+  if (!(position > t.position)) return false;
+  const double local = position - loop * t.duration;
+  if (!(local > 0.0 && local + kTimeEpsilon < t.duration)) return false;
+  if (t.loops >= 0 && position > FullDuration(t) - kTimeEpsilon) return false;
+  float fraction = static_cast<float>(local * t.invDuration);
+  if (t.loopType == LoopType::Yoyo && (loop & 1) != 0) fraction = 1.0f - fraction;
+  const float e = EvaluateEase(t.ease, fraction, t.overshoot);
+  const auto inc = static_cast<float>(t.loopType == LoopType::Incremental ? loop : 0);
+  const double v = LerpExact(t.fromScalar, t.toScalar, e) + (t.toScalar - t.fromScalar) * inc;
+  t.position = position;
+  t.setter.As<void(float)>()(static_cast<float>(v));
+  t.applied = true;
+  return true;
 }
 
 void TweenManager::Step(TweenData& t, double dt) {
@@ -581,26 +612,6 @@ void TweenManager::Step(TweenData& t, double dt) {
   const double full = FullDuration(t);
   double position = t.position + dt;
   if (position > full - kTimeEpsilon) position = full;
-  // Most frames of most tweens: a float tween moving on inside the loop it is
-  // in. It has no loop change, end or callback to weigh, so it writes and is
-  // done; the general path would do the same for it (see TweenerGoto, Split).
-  if (t.kind == TweenKind::Float && !t.onUpdate && !t.hasTarget && position > t.position &&
-      t.duration > 0.0) {
-    const int loop = t.completedLoops;
-    const double local = position - loop * t.duration;
-    if (local > 0.0 && local + kTimeEpsilon < t.duration) {
-      float fraction = static_cast<float>(local * t.invDuration);
-      if (t.loopType == LoopType::Yoyo && (loop & 1) != 0) fraction = 1.0f - fraction;
-      const float e = EvaluateEase(t.ease, fraction, t.overshoot);
-      const auto inc = static_cast<float>(t.loopType == LoopType::Incremental ? loop : 0);
-      const double v = LerpExact(t.fromScalar, t.toScalar, e) + (t.toScalar - t.fromScalar) * inc;
-      t.position = position;
-      t.complete = false;
-      t.setter.As<void(float)>()(static_cast<float>(v));
-      t.applied = true;
-      return;
-    }
-  }
   GotoTop(t, position, Mode::Update);
 }
 

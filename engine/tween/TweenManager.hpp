@@ -100,6 +100,7 @@ class TweenManager final : public WorldService {
   // Summed frame deltas miss a duration by rounding (3 x 0.1f < 0.3f); a position
   // this close to an end counts as the end, so fixed steps land exactly on it.
   static constexpr double kTimeEpsilon = 1e-5;
+  static constexpr std::size_t kPrefetchAhead = 4;
 
   static TweenManager* FromId(std::uint32_t id);
   TweenData& Slot(std::uint32_t index) {
@@ -123,6 +124,7 @@ class TweenManager final : public WorldService {
   void Fire(TweenData& t, SmallFunction<void()> TweenData::*callback);
 
   // Timeline.
+  bool StepPlainFloat(TweenData& t, double dt);
   void Step(TweenData& t, double dt);
   bool Startup(TweenData& t);
   void GotoTop(TweenData& t, double position, Mode mode);
