@@ -173,6 +173,15 @@ Vector3 LegOffset(const TweenData& t, float fraction) {
   return LerpExact(a, b, EvaluateEase(t.ease, local, t.overshoot));
 }
 
+// EvaluateEase with the default curve taken first, so that the tween loop
+// makes no call for it.
+[[gnu::always_inline]] inline float PlainEase(Ease ease, float t, float overshoot) {
+  if (ease != Ease::OutQuad && ease != Ease::Unset) return EvaluateEase(ease, t, overshoot);
+  if (t <= 0.0f) return 0.0f;
+  if (t >= 1.0f) return 1.0f;
+  return -t * (t - 2.0f);
+}
+
 Vector3 Snapped(const Vector3& v, bool snapping) { return snapping ? glm::round(v) : v; }
 
 }  // namespace
@@ -536,6 +545,33 @@ int TweenManager::ActiveCount() const {
 
 // --- Frame ------------------------------------------------------------------------------
 
+// Most frames of most tweens: a started float tween with no target, link or
+// OnUpdate, moving on inside the loop it is in. It has no loop change, end or
+// callback to weigh, so it writes and is done; the general path would do the
+// same for it (see TweenerGoto, Split). False: Step decides.
+[[gnu::always_inline]] inline bool TweenManager::StepPlainFloat(TweenData& t, double dt) {
+  if (t.kind != TweenKind::Float || !t.playing || t.complete || !t.delayComplete || !t.started ||
+      t.hasTarget || t.hasLink || t.onUpdate || !(t.duration > 0.0)) {
+    return false;
+  }
+  // Started: the start values are read (Startup comes before OnStart).
+  const int loop = t.completedLoops;
+  const double position = t.position + dt;
+  if (!(position > t.position)) return false;
+  const double local = position - loop * t.duration;
+  if (!(local > 0.0 && local + kTimeEpsilon < t.duration)) return false;
+  if (t.loops >= 0 && position > FullDuration(t) - kTimeEpsilon) return false;
+  float fraction = static_cast<float>(local * t.invDuration);
+  if (t.loopType == LoopType::Yoyo && (loop & 1) != 0) fraction = 1.0f - fraction;
+  const float e = PlainEase(t.ease, fraction, t.overshoot);
+  const auto inc = static_cast<float>(t.loopType == LoopType::Incremental ? loop : 0);
+  const double v = LerpExact(t.fromScalar, t.toScalar, e) + (t.toScalar - t.fromScalar) * inc;
+  t.position = position;
+  t.setter.As<void(float)>()(static_cast<float>(v));
+  t.applied = true;
+  return true;
+}
+
 void TweenManager::Advance(UpdateType type, float deltaTime, float unscaledDeltaTime) {
   if (depth_ > 0) return;  // never from inside a tween callback
   if (type == UpdateType::Late && lateCount_ == 0) return;
@@ -557,33 +593,6 @@ void TweenManager::Advance(UpdateType type, float deltaTime, float unscaledDelta
     Compact();
     Flush();
   }
-}
-
-// Most frames of most tweens: a started float tween with no target, link or
-// OnUpdate, moving on inside the loop it is in. It has no loop change, end or
-// callback to weigh, so it writes and is done; the general path would do the
-// same for it (see TweenerGoto, Split). False: Step decides.
-bool TweenManager::StepPlainFloat(TweenData& t, double dt) {
-  if (t.kind != TweenKind::Float || !t.playing || t.complete || !t.delayComplete || !t.started ||
-      t.hasTarget || t.hasLink || t.onUpdate || !(t.duration > 0.0)) {
-    return false;
-  }
-  // Started: the start values are read (Startup comes before OnStart).
-  const int loop = t.completedLoops;
-  const double position = t.position + dt;
-  if (!(position > t.position)) return false;
-  const double local = position - loop * t.duration;
-  if (!(local > 0.0 && local + kTimeEpsilon < t.duration)) return false;
-  if (t.loops >= 0 && position > FullDuration(t) - kTimeEpsilon) return false;
-  float fraction = static_cast<float>(local * t.invDuration);
-  if (t.loopType == LoopType::Yoyo && (loop & 1) != 0) fraction = 1.0f - fraction;
-  const float e = EvaluateEase(t.ease, fraction, t.overshoot);
-  const auto inc = static_cast<float>(t.loopType == LoopType::Incremental ? loop : 0);
-  const double v = LerpExact(t.fromScalar, t.toScalar, e) + (t.toScalar - t.fromScalar) * inc;
-  t.position = position;
-  t.setter.As<void(float)>()(static_cast<float>(v));
-  t.applied = true;
-  return true;
 }
 
 void TweenManager::Step(TweenData& t, double dt) {
