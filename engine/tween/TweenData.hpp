@@ -116,6 +116,7 @@ struct alignas(64) TweenData {
   bool ignoreTimeScale = false;
   bool hasTarget = false;
   bool hasLink = false;
+  float* floatTarget = nullptr;  // a Float tween that writes a float directly: no accessors
   ErasedFunction setter;
   Tween::Callback onUpdate;
 

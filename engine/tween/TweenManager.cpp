@@ -173,6 +173,14 @@ Vector3 LegOffset(const TweenData& t, float fraction) {
   return LerpExact(a, b, EvaluateEase(t.ease, local, t.overshoot));
 }
 
+void WriteFloat(TweenData& t, float value) {
+  if (t.floatTarget != nullptr) {
+    *t.floatTarget = value;
+  } else {
+    t.setter.As<void(float)>()(value);
+  }
+}
+
 // EvaluateEase with the default curve taken first, so that the tween loop
 // makes no call for it.
 [[gnu::always_inline]] inline float PlainEase(Ease ease, float t, float overshoot) {
@@ -395,6 +403,14 @@ Tween TweenManager::To(SmallFunction<float()> getter, SmallFunction<void(float)>
                       duration);
 }
 
+Tween TweenManager::To(float& value, float end, float duration) {
+  TweenData& t = Allocate(TweenKind::Float);
+  t.floatTarget = &value;
+  t.toScalar = end;
+  t.duration = std::max(0.0f, duration);
+  return HandleOf(t);
+}
+
 Tween TweenManager::To(SmallFunction<int()> getter, SmallFunction<void(int)> setter, int end,
                        float duration) {
   return Value<int>(TweenKind::Int, std::move(getter), std::move(setter), Vector4{0.0f}, end,
@@ -567,7 +583,7 @@ int TweenManager::ActiveCount() const {
   const auto inc = static_cast<float>(t.loopType == LoopType::Incremental ? loop : 0);
   const double v = LerpExact(t.fromScalar, t.toScalar, e) + (t.toScalar - t.fromScalar) * inc;
   t.position = position;
-  t.setter.As<void(float)>()(static_cast<float>(v));
+  WriteFloat(t, static_cast<float>(v));
   t.applied = true;
   return true;
 }
@@ -628,7 +644,7 @@ void TweenManager::Step(TweenData& t, double dt) {
 bool TweenManager::Startup(TweenData& t) {
   switch (t.kind) {
     case TweenKind::Float:
-      t.fromScalar = t.getter.As<float()>()();
+      t.fromScalar = t.floatTarget != nullptr ? *t.floatTarget : t.getter.As<float()>()();
       if (t.relative) t.toScalar += t.fromScalar;
       break;
     case TweenKind::Int:
@@ -890,7 +906,7 @@ void TweenManager::Apply(TweenData& t, float fraction, int increments) {
   switch (t.kind) {
     case TweenKind::Float: {
       const double v = LerpExact(t.fromScalar, t.toScalar, e) + (t.toScalar - t.fromScalar) * inc;
-      t.setter.As<void(float)>()(static_cast<float>(v));
+      WriteFloat(t, static_cast<float>(v));
       break;
     }
     case TweenKind::Int: {

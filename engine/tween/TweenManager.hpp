@@ -47,6 +47,9 @@ class TweenManager final : public WorldService {
   // --- Creation: every tween plays at once, with the default ease -------------------
   Tween To(SmallFunction<float()> getter, SmallFunction<void(float)> setter, float end,
            float duration);
+  // Writes `value` itself, with no getter or setter to call: the cheapest tween.
+  // The float must outlive the tween (kill it, or link it to the float's owner).
+  Tween To(float& value, float end, float duration);
   // Rounded to the nearest integer on each write.
   Tween To(SmallFunction<int()> getter, SmallFunction<void(int)> setter, int end, float duration);
   Tween To(SmallFunction<Vector2()> getter, SmallFunction<void(Vector2)> setter, Vector2 end,
