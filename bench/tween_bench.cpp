@@ -1,6 +1,7 @@
 // BM_TweenUpdate/N: one frame of N playing float value tweens.
 // BM_TweenUpdateFloat/N: one 1/60 s frame of N float tweens (OutQuad, 1 s,
 //   looping so the run stays steady); counter ns_per_tween.
+// BM_TweenUpdateFloatDirect/N: the same, the tweens writing their floats directly.
 // BM_FloatArrayFloor/N: the floor under it, a plain loop easing N floats with
 //   OutQuad; counter ns_per_item.
 // BM_TweenCreate: create, start and kill one tween in a warm pool.
@@ -70,6 +71,28 @@ void BM_TweenUpdateFloat(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TweenUpdateFloat)->Arg(1000)->Arg(10000)->Arg(64000);
+
+// The same tweens writing their floats directly (Tweens::To(float&, ...)).
+void BM_TweenUpdateFloatDirect(benchmark::State& state) {
+  engine::World world;
+  const int n = static_cast<int>(state.range(0));
+  std::vector<float> values(static_cast<std::size_t>(n), 0.0f);
+  for (float& value : values) {
+    engine::Tweens::To(value, 1.0f, 1.0f).SetEase(engine::Ease::OutQuad).SetLoops(-1);
+  }
+  for (int i = 0; i < 3; ++i) world.Step(kDt);
+
+  const std::uint64_t before = bench::AllocationCount();
+  for (auto _ : state) {
+    world.Service<engine::TweenManager>().Advance(engine::UpdateType::Normal, kDt, kDt);
+    benchmark::DoNotOptimize(values.data());
+  }
+  ReportAllocs(state, before);
+  state.counters["ns_per_tween"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TweenUpdateFloatDirect)->Arg(1000)->Arg(10000)->Arg(64000);
 
 void BM_FloatArrayFloor(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
