@@ -298,7 +298,9 @@ void TweenManager::Flush() {
     const std::uint32_t index = pendingFree_[i];
     TweenData& t = Slot(index);
     t.~TweenData();
-    new (&t) TweenData();
+    // Default-initialised, not value-initialised: every field has its default
+    // in the class, and zeroing the whole slot first would only cost time.
+    new (&t) TweenData;
     t.self = index;
     freeSlots_.push_back(index);
   }
