@@ -1,9 +1,12 @@
 // BM_TweenUpdate/N: one frame of N playing float value tweens.
 // BM_TweenUpdateFloat/N: one 1/60 s frame of N float tweens (OutQuad, 1 s,
 //   looping so the run stays steady); counter ns_per_tween.
+// BM_TweenUpdateFloatDirect/N: the same, the tweens writing their floats directly.
 // BM_FloatArrayFloor/N: the floor under it, a plain loop easing N floats with
 //   OutQuad; counter ns_per_item.
 // BM_TweenCreate: create, start and kill one tween in a warm pool.
+// BM_TweenCreateBatch, BM_TweenDropBatch: creating, and killing and releasing,
+//   float tweens in batches in a warm pool; counters ns_per_create, ns_per_drop.
 // BM_SequenceCreate: the same for a two-tween sequence with a callback.
 #include <benchmark/benchmark.h>
 
@@ -71,6 +74,28 @@ void BM_TweenUpdateFloat(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenUpdateFloat)->Arg(1000)->Arg(10000)->Arg(64000);
 
+// The same tweens writing their floats directly (Tweens::To(float&, ...)).
+void BM_TweenUpdateFloatDirect(benchmark::State& state) {
+  engine::World world;
+  const int n = static_cast<int>(state.range(0));
+  std::vector<float> values(static_cast<std::size_t>(n), 0.0f);
+  for (float& value : values) {
+    engine::Tweens::To(value, 1.0f, 1.0f).SetEase(engine::Ease::OutQuad).SetLoops(-1);
+  }
+  for (int i = 0; i < 3; ++i) world.Step(kDt);
+
+  const std::uint64_t before = bench::AllocationCount();
+  for (auto _ : state) {
+    world.Service<engine::TweenManager>().Advance(engine::UpdateType::Normal, kDt, kDt);
+    benchmark::DoNotOptimize(values.data());
+  }
+  ReportAllocs(state, before);
+  state.counters["ns_per_tween"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TweenUpdateFloatDirect)->Arg(1000)->Arg(10000)->Arg(64000);
+
 void BM_FloatArrayFloor(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   std::vector<float> values(n, 0.0f);
@@ -112,6 +137,67 @@ void BM_TweenCreate(benchmark::State& state) {
   benchmark::DoNotOptimize(value);
 }
 BENCHMARK(BM_TweenCreate);
+
+// Creation and drop apart, over batches of kBatch float tweens in a warm pool:
+// the other half of each round runs with the timer paused.
+constexpr int kBatch = 1000;
+
+void CreateBatch(std::vector<engine::Tween>& tweens, std::vector<float>& values) {
+  for (int i = 0; i < kBatch; ++i) {
+    tweens[static_cast<std::size_t>(i)] = FloatTween(&values[static_cast<std::size_t>(i)], 1.0f);
+  }
+}
+
+void DropBatch(engine::TweenManager& manager, std::vector<engine::Tween>& tweens) {
+  for (const engine::Tween& tween : tweens) tween.Kill();
+  manager.Advance(engine::UpdateType::Normal, kDt, kDt);  // the slots go back to the pool
+}
+
+void PerTween(benchmark::State& state, const char* name) {
+  state.counters[name] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kBatch,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_TweenCreateBatch(benchmark::State& state) {
+  engine::World world;
+  engine::TweenManager& manager = world.Service<engine::TweenManager>();
+  std::vector<engine::Tween> tweens(kBatch);
+  std::vector<float> values(kBatch, 0.0f);
+  CreateBatch(tweens, values);
+  DropBatch(manager, tweens);
+
+  const std::uint64_t before = bench::AllocationCount();
+  for (auto _ : state) {
+    CreateBatch(tweens, values);
+    state.PauseTiming();
+    DropBatch(manager, tweens);
+    state.ResumeTiming();
+  }
+  ReportAllocs(state, before);
+  PerTween(state, "ns_per_create");
+}
+BENCHMARK(BM_TweenCreateBatch);
+
+void BM_TweenDropBatch(benchmark::State& state) {
+  engine::World world;
+  engine::TweenManager& manager = world.Service<engine::TweenManager>();
+  std::vector<engine::Tween> tweens(kBatch);
+  std::vector<float> values(kBatch, 0.0f);
+  CreateBatch(tweens, values);
+  DropBatch(manager, tweens);
+
+  const std::uint64_t before = bench::AllocationCount();
+  for (auto _ : state) {
+    state.PauseTiming();
+    CreateBatch(tweens, values);
+    state.ResumeTiming();
+    DropBatch(manager, tweens);
+  }
+  ReportAllocs(state, before);
+  PerTween(state, "ns_per_drop");
+}
+BENCHMARK(BM_TweenDropBatch);
 
 void BM_SequenceCreate(benchmark::State& state) {
   engine::World world;

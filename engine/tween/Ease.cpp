@@ -46,59 +46,14 @@ constexpr std::array<std::string_view, static_cast<int>(Ease::Count)> kNames = {
 
 }  // namespace
 
-float EvaluateEase(Ease ease, float t, float s) {
-  // The end points are exact for every curve, whatever rounding the formulas do.
-  if (t <= 0.0f) return 0.0f;
-  if (t >= 1.0f) return 1.0f;
+float EvaluateEaseCurve(Ease ease, float t, float s) {
   switch (ease) {
-    case Ease::Linear:
-      return t;
     case Ease::InSine:
       return 1.0f - std::cos(t * kHalfPi);
     case Ease::OutSine:
       return std::sin(t * kHalfPi);
     case Ease::InOutSine:
       return -0.5f * (std::cos(Mathf::PI * t) - 1.0f);
-    case Ease::InQuad:
-      return t * t;
-    case Ease::Unset:
-    case Ease::OutQuad:
-      return -t * (t - 2.0f);
-    case Ease::InOutQuad:
-      t *= 2.0f;
-      if (t < 1.0f) return 0.5f * t * t;
-      t -= 1.0f;
-      return -0.5f * (t * (t - 2.0f) - 1.0f);
-    case Ease::InCubic:
-      return t * t * t;
-    case Ease::OutCubic:
-      t -= 1.0f;
-      return t * t * t + 1.0f;
-    case Ease::InOutCubic:
-      t *= 2.0f;
-      if (t < 1.0f) return 0.5f * t * t * t;
-      t -= 2.0f;
-      return 0.5f * (t * t * t + 2.0f);
-    case Ease::InQuart:
-      return t * t * t * t;
-    case Ease::OutQuart:
-      t -= 1.0f;
-      return -(t * t * t * t - 1.0f);
-    case Ease::InOutQuart:
-      t *= 2.0f;
-      if (t < 1.0f) return 0.5f * t * t * t * t;
-      t -= 2.0f;
-      return -0.5f * (t * t * t * t - 2.0f);
-    case Ease::InQuint:
-      return t * t * t * t * t;
-    case Ease::OutQuint:
-      t -= 1.0f;
-      return t * t * t * t * t + 1.0f;
-    case Ease::InOutQuint:
-      t *= 2.0f;
-      if (t < 1.0f) return 0.5f * t * t * t * t * t;
-      t -= 2.0f;
-      return 0.5f * (t * t * t * t * t + 2.0f);
     case Ease::InExpo:
       return std::pow(2.0f, 10.0f * (t - 1.0f));
     case Ease::OutExpo:
@@ -117,11 +72,6 @@ float EvaluateEase(Ease ease, float t, float s) {
       if (t < 1.0f) return -0.5f * (std::sqrt(1.0f - t * t) - 1.0f);
       t -= 2.0f;
       return 0.5f * (std::sqrt(1.0f - t * t) + 1.0f);
-    case Ease::InBack:
-      return t * t * ((s + 1.0f) * t - s);
-    case Ease::OutBack:
-      t -= 1.0f;
-      return t * t * ((s + 1.0f) * t + s) + 1.0f;
     case Ease::InOutBack:
       s *= 1.525f;
       t *= 2.0f;
@@ -153,7 +103,7 @@ float EvaluateEase(Ease ease, float t, float s) {
     case Ease::InOutBounce:
       if (t < 0.5f) return 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t));
       return 0.5f * OutBounce(t * 2.0f - 1.0f) + 0.5f;
-    case Ease::Count:
+    default:
       break;
   }
   return t;

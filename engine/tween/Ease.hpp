@@ -51,8 +51,69 @@ inline constexpr Ease kDefaultEase = Ease::OutQuad;
 // Overshoot of the Back curves and amplitude of the Elastic ones.
 inline constexpr float kDefaultOvershoot = 1.70158f;
 
-// Progress at normalised time t (clamped to 0..1).
-float EvaluateEase(Ease ease, float t, float overshoot = kDefaultOvershoot);
+// The curves that need more than a few multiplies (sine, expo, circ, elastic,
+// bounce); EvaluateEase sends them here.
+float EvaluateEaseCurve(Ease ease, float t, float overshoot);
+
+// Progress at normalised time t (clamped to 0..1). Inline, so that a tween
+// update with a polynomial ease (the default among them) makes no call.
+inline float EvaluateEase(Ease ease, float t, float overshoot = kDefaultOvershoot) {
+  // The end points are exact for every curve, whatever rounding the formulas do.
+  if (t <= 0.0f) return 0.0f;
+  if (t >= 1.0f) return 1.0f;
+  const float s = overshoot;
+  switch (ease) {
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::Unset:
+    case Ease::OutQuad:
+      return -t * (t - 2.0f);
+    case Ease::InOutQuad:
+      t *= 2.0f;
+      if (t < 1.0f) return 0.5f * t * t;
+      t -= 1.0f;
+      return -0.5f * (t * (t - 2.0f) - 1.0f);
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      t -= 1.0f;
+      return t * t * t + 1.0f;
+    case Ease::InOutCubic:
+      t *= 2.0f;
+      if (t < 1.0f) return 0.5f * t * t * t;
+      t -= 2.0f;
+      return 0.5f * (t * t * t + 2.0f);
+    case Ease::InQuart:
+      return t * t * t * t;
+    case Ease::OutQuart:
+      t -= 1.0f;
+      return -(t * t * t * t - 1.0f);
+    case Ease::InOutQuart:
+      t *= 2.0f;
+      if (t < 1.0f) return 0.5f * t * t * t * t;
+      t -= 2.0f;
+      return -0.5f * (t * t * t * t - 2.0f);
+    case Ease::InQuint:
+      return t * t * t * t * t;
+    case Ease::OutQuint:
+      t -= 1.0f;
+      return t * t * t * t * t + 1.0f;
+    case Ease::InOutQuint:
+      t *= 2.0f;
+      if (t < 1.0f) return 0.5f * t * t * t * t * t;
+      t -= 2.0f;
+      return 0.5f * (t * t * t * t * t + 2.0f);
+    case Ease::InBack:
+      return t * t * ((s + 1.0f) * t - s);
+    case Ease::OutBack:
+      t -= 1.0f;
+      return t * t * ((s + 1.0f) * t + s) + 1.0f;
+    default:
+      return EvaluateEaseCurve(ease, t, overshoot);
+  }
+}
 
 // Exact, case-sensitive names as written in data assets ("OutBack"); "Unset"
 // parses too. Unknown names give nullopt.

@@ -61,7 +61,8 @@ enum class TweenKind : std::uint8_t {
 
 enum class TweenProperty : std::uint8_t { Position, LocalPosition, LocalEuler, LocalScale };
 
-// Aligned to cache lines: an update of a plain tweener reads only the first two.
+// Aligned to cache lines: an update of a plain tweener reads only the first two
+// (three when it writes a float directly).
 struct alignas(64) TweenData {
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
@@ -118,6 +119,9 @@ struct alignas(64) TweenData {
   bool hasLink = false;
   ErasedFunction setter;
   Tween::Callback onUpdate;
+  // A Float tween that writes a float directly, with no accessors. Past the
+  // two lines above so that accessor tweens still read only those.
+  float* floatTarget = nullptr;
 
   // --- Read at start, end and on events -------------------------------------------
   Vector4 from{0.0f};  // vectors, colours, transform properties

@@ -173,6 +173,23 @@ Vector3 LegOffset(const TweenData& t, float fraction) {
   return LerpExact(a, b, EvaluateEase(t.ease, local, t.overshoot));
 }
 
+void WriteFloat(TweenData& t, float value) {
+  if (t.floatTarget != nullptr) {
+    *t.floatTarget = value;
+  } else {
+    t.setter.As<void(float)>()(value);
+  }
+}
+
+// EvaluateEase with the default curve taken first, so that the tween loop
+// makes no call for it.
+[[gnu::always_inline]] inline float PlainEase(Ease ease, float t, float overshoot) {
+  if (ease != Ease::OutQuad && ease != Ease::Unset) return EvaluateEase(ease, t, overshoot);
+  if (t <= 0.0f) return 0.0f;
+  if (t >= 1.0f) return 1.0f;
+  return -t * (t - 2.0f);
+}
+
 Vector3 Snapped(const Vector3& v, bool snapping) { return snapping ? glm::round(v) : v; }
 
 }  // namespace
@@ -281,7 +298,9 @@ void TweenManager::Flush() {
     const std::uint32_t index = pendingFree_[i];
     TweenData& t = Slot(index);
     t.~TweenData();
-    new (&t) TweenData();
+    // Default-initialised, not value-initialised: every field has its default
+    // in the class, and zeroing the whole slot first would only cost time.
+    new (&t) TweenData;
     t.self = index;
     freeSlots_.push_back(index);
   }
@@ -384,6 +403,14 @@ Tween TweenManager::To(SmallFunction<float()> getter, SmallFunction<void(float)>
                        float duration) {
   return Value<float>(TweenKind::Float, std::move(getter), std::move(setter), Vector4{0.0f}, end,
                       duration);
+}
+
+Tween TweenManager::To(float& value, float end, float duration) {
+  TweenData& t = Allocate(TweenKind::Float);
+  t.floatTarget = &value;
+  t.toScalar = end;
+  t.duration = std::max(0.0f, duration);
+  return HandleOf(t);
 }
 
 Tween TweenManager::To(SmallFunction<int()> getter, SmallFunction<void(int)> setter, int end,
@@ -536,6 +563,33 @@ int TweenManager::ActiveCount() const {
 
 // --- Frame ------------------------------------------------------------------------------
 
+// Most frames of most tweens: a started float tween with no target, link or
+// OnUpdate, moving on inside the loop it is in. It has no loop change, end or
+// callback to weigh, so it writes and is done; the general path would do the
+// same for it (see TweenerGoto, Split). False: Step decides.
+[[gnu::always_inline]] inline bool TweenManager::StepPlainFloat(TweenData& t, double dt) {
+  if (t.kind != TweenKind::Float || !t.playing || t.complete || !t.delayComplete || !t.started ||
+      t.hasTarget || t.hasLink || t.onUpdate || !(t.duration > 0.0)) {
+    return false;
+  }
+  // Started: the start values are read (Startup comes before OnStart).
+  const int loop = t.completedLoops;
+  const double position = t.position + dt;
+  if (!(position > t.position)) return false;
+  const double local = position - loop * t.duration;
+  if (!(local > 0.0 && local + kTimeEpsilon < t.duration)) return false;
+  if (t.loops >= 0 && position > FullDuration(t) - kTimeEpsilon) return false;
+  float fraction = static_cast<float>(local * t.invDuration);
+  if (t.loopType == LoopType::Yoyo && (loop & 1) != 0) fraction = 1.0f - fraction;
+  const float e = PlainEase(t.ease, fraction, t.overshoot);
+  const auto inc = static_cast<float>(t.loopType == LoopType::Incremental ? loop : 0);
+  const double v = LerpExact(t.fromScalar, t.toScalar, e) + (t.toScalar - t.fromScalar) * inc;
+  t.position = position;
+  WriteFloat(t, static_cast<float>(v));
+  t.applied = true;
+  return true;
+}
+
 void TweenManager::Advance(UpdateType type, float deltaTime, float unscaledDeltaTime) {
   if (depth_ > 0) return;  // never from inside a tween callback
   if (type == UpdateType::Late && lateCount_ == 0) return;
@@ -544,9 +598,13 @@ void TweenManager::Advance(UpdateType type, float deltaTime, float unscaledDelta
     // Tweens created during the pass are appended and wait for the next one.
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
+      // Slots are scattered over the chunks in creation order: ask for the
+      // ones a few steps ahead while this one is worked on.
+      if (i + kPrefetchAhead < count) __builtin_prefetch(&Slot(active_[i + kPrefetchAhead]));
       TweenData& t = Slot(active_[i]);
       if (!t.alive || t.parent != kNone || t.updateType != type) continue;
-      Step(t, t.ignoreTimeScale ? unscaledDeltaTime : deltaTime);
+      const double dt = t.ignoreTimeScale ? unscaledDeltaTime : deltaTime;
+      if (!StepPlainFloat(t, dt)) Step(t, dt);
     }
   }
   if (listDirty_) {
@@ -581,26 +639,6 @@ void TweenManager::Step(TweenData& t, double dt) {
   const double full = FullDuration(t);
   double position = t.position + dt;
   if (position > full - kTimeEpsilon) position = full;
-  // Most frames of most tweens: a float tween moving on inside the loop it is
-  // in. It has no loop change, end or callback to weigh, so it writes and is
-  // done; the general path would do the same for it (see TweenerGoto, Split).
-  if (t.kind == TweenKind::Float && !t.onUpdate && !t.hasTarget && position > t.position &&
-      t.duration > 0.0) {
-    const int loop = t.completedLoops;
-    const double local = position - loop * t.duration;
-    if (local > 0.0 && local + kTimeEpsilon < t.duration) {
-      float fraction = static_cast<float>(local * t.invDuration);
-      if (t.loopType == LoopType::Yoyo && (loop & 1) != 0) fraction = 1.0f - fraction;
-      const float e = EvaluateEase(t.ease, fraction, t.overshoot);
-      const auto inc = static_cast<float>(t.loopType == LoopType::Incremental ? loop : 0);
-      const double v = LerpExact(t.fromScalar, t.toScalar, e) + (t.toScalar - t.fromScalar) * inc;
-      t.position = position;
-      t.complete = false;
-      t.setter.As<void(float)>()(static_cast<float>(v));
-      t.applied = true;
-      return;
-    }
-  }
   GotoTop(t, position, Mode::Update);
 }
 
@@ -608,7 +646,7 @@ void TweenManager::Step(TweenData& t, double dt) {
 bool TweenManager::Startup(TweenData& t) {
   switch (t.kind) {
     case TweenKind::Float:
-      t.fromScalar = t.getter.As<float()>()();
+      t.fromScalar = t.floatTarget != nullptr ? *t.floatTarget : t.getter.As<float()>()();
       if (t.relative) t.toScalar += t.fromScalar;
       break;
     case TweenKind::Int:
@@ -870,7 +908,7 @@ void TweenManager::Apply(TweenData& t, float fraction, int increments) {
   switch (t.kind) {
     case TweenKind::Float: {
       const double v = LerpExact(t.fromScalar, t.toScalar, e) + (t.toScalar - t.fromScalar) * inc;
-      t.setter.As<void(float)>()(static_cast<float>(v));
+      WriteFloat(t, static_cast<float>(v));
       break;
     }
     case TweenKind::Int: {

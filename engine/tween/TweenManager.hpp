@@ -47,6 +47,9 @@ class TweenManager final : public WorldService {
   // --- Creation: every tween plays at once, with the default ease -------------------
   Tween To(SmallFunction<float()> getter, SmallFunction<void(float)> setter, float end,
            float duration);
+  // Writes `value` itself, with no getter or setter to call: the cheapest tween.
+  // The float must outlive the tween (kill it, or link it to the float's owner).
+  Tween To(float& value, float end, float duration);
   // Rounded to the nearest integer on each write.
   Tween To(SmallFunction<int()> getter, SmallFunction<void(int)> setter, int end, float duration);
   Tween To(SmallFunction<Vector2()> getter, SmallFunction<void(Vector2)> setter, Vector2 end,
@@ -100,6 +103,7 @@ class TweenManager final : public WorldService {
   // Summed frame deltas miss a duration by rounding (3 x 0.1f < 0.3f); a position
   // this close to an end counts as the end, so fixed steps land exactly on it.
   static constexpr double kTimeEpsilon = 1e-5;
+  static constexpr std::size_t kPrefetchAhead = 4;
 
   static TweenManager* FromId(std::uint32_t id);
   TweenData& Slot(std::uint32_t index) {
@@ -123,6 +127,7 @@ class TweenManager final : public WorldService {
   void Fire(TweenData& t, SmallFunction<void()> TweenData::*callback);
 
   // Timeline.
+  bool StepPlainFloat(TweenData& t, double dt);
   void Step(TweenData& t, double dt);
   bool Startup(TweenData& t);
   void GotoTop(TweenData& t, double position, Mode mode);

@@ -20,6 +20,10 @@ Tween Tweens::To(SmallFunction<float()> getter, SmallFunction<void(float)> sette
   return Manager().To(std::move(getter), std::move(setter), end, duration);
 }
 
+Tween Tweens::To(float& value, float end, float duration) {
+  return Manager().To(value, end, duration);
+}
+
 Tween Tweens::To(SmallFunction<int()> getter, SmallFunction<void(int)> setter, int end,
                  float duration) {
   return Manager().To(std::move(getter), std::move(setter), end, duration);

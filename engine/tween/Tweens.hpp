@@ -23,6 +23,9 @@ class Tweens {
   // --- Values through a getter and a setter ----------------------------------------
   static Tween To(SmallFunction<float()> getter, SmallFunction<void(float)> setter, float end,
                   float duration);
+  // Writes `value` directly; it must outlive the tween (kill it, or link it
+  // to the float's owner).
+  static Tween To(float& value, float end, float duration);
   // Written rounded to the nearest integer.
   static Tween To(SmallFunction<int()> getter, SmallFunction<void(int)> setter, int end,
                   float duration);

@@ -692,5 +692,63 @@ TEST_F(TweenManagerTest, KillByTargetTakesTheTargetsTweensOnly) {
   EXPECT_EQ(t.world.Service<TweenManager>().ActiveCount(), 0);
 }
 
+// --- Direct float target ----------------------------------------------------------------
+
+struct DirectCase {
+  const char* name;
+  Ease ease;
+  int loops;
+  LoopType loopType;
+  float delay;
+  bool relative;
+};
+
+class DirectFloatTest : public ::testing::TestWithParam<DirectCase> {};
+
+// A tween that writes a float directly plays exactly as one through accessors.
+TEST_P(DirectFloatTest, WritesWhatAnAccessorTweenWrites) {
+  const DirectCase& c = GetParam();
+  TestWorld t;
+  Value viaAccessors{2.0f};
+  float direct = 2.0f;
+  auto shape = [&c](Tween tween) {
+    return tween.SetEase(c.ease)
+        .SetLoops(c.loops, c.loopType)
+        .SetDelay(c.delay)
+        .SetRelative(c.relative);
+  };
+  int completions = 0;
+  Tween a = shape(viaAccessors.To(5.0f, 0.3f));
+  Tween b = shape(Tweens::To(direct, 5.0f, 0.3f)).OnComplete([&completions] { ++completions; });
+  for (int frame = 0; frame < 80; ++frame) {
+    t.Step(1, 0.023f);
+    ASSERT_EQ(direct, viaAccessors.v) << "frame " << frame;
+    ASSERT_EQ(b.IsActive(), a.IsActive()) << "frame " << frame;
+  }
+  EXPECT_EQ(completions, c.loops < 0 ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, DirectFloatTest,
+    ::testing::Values(DirectCase{"Default", Ease::Unset, 1, LoopType::Restart, 0.0f, false},
+                      DirectCase{"InOutSine", Ease::InOutSine, 1, LoopType::Restart, 0.1f, false},
+                      DirectCase{"YoyoLoops", Ease::OutBack, 3, LoopType::Yoyo, 0.0f, false},
+                      DirectCase{"Incremental", Ease::Linear, 2, LoopType::Incremental, 0.05f,
+                                 true},
+                      DirectCase{"Endless", Ease::OutQuad, -1, LoopType::Restart, 0.0f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TweenManagerTest, DirectFloatTweenKilledNeverWritesAgain) {
+  float value = 0.0f;
+  Tween tween = Tweens::To(value, 1.0f, 1.0f);
+  t.Step(2);
+  const float atKill = value;
+  EXPECT_GT(atKill, 0.0f);
+  tween.Kill();
+  t.Step(5);
+  EXPECT_EQ(value, atKill);
+  EXPECT_FALSE(tween.IsActive());
+}
+
 }  // namespace
 }  // namespace engine
