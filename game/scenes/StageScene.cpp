@@ -19,6 +19,7 @@
 #include "game/scenes/Mine00001Scene.hpp"
 #include "game/ui/CustomButton.hpp"
 #include "game/ui/SO_Item.hpp"
+#include "game/ui/UiBuild.hpp"
 #include "zubkit/flow/FingerOverlay.hpp"
 #include "zubkit/flow/GameClearScreen.hpp"
 #include "zubkit/flow/GameEndObserver.hpp"
@@ -41,40 +42,16 @@ const Color kRed{0.86f, 0.3f, 0.24f, 1.0f};
 
 // --- Small builders --------------------------------------------------------------------
 
-engine::RectTransform* Rect(SceneObject& parent, const char* name, Vector2 position, Vector2 size) {
-  SceneObject* o = parent.GetWorld().CreateObject(name, &parent.GetTransform());
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
+using ui_build::AddLabel;
+using ui_build::Rect;
 
 engine::RectTransform* FillParent(SceneObject& parent, const char* name) {
-  engine::RectTransform* rect = Rect(parent, name, {0.0f, 0.0f}, {0.0f, 0.0f});
-  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  return rect;
+  return ui_build::Fill(parent, name);
 }
 
 engine::Image* AddImage(SceneObject& o, Color color, bool touchable,
                         engine::SpriteRef sprite = MineTemplates::PanelSprite()) {
-  auto* image = o.AddComponent<engine::Image>();
-  image->SetSprite(std::move(sprite));
-  image->SetColor(color);
-  image->SetRaycastTarget(touchable);
-  return image;
-}
-
-engine::Label* AddLabel(SceneObject& parent, const char* name, Vector2 position, Vector2 size,
-                        const std::string& text, float fontSize, Color color,
-                        engine::TextAlignment alignment = engine::TextAlignment::Center) {
-  SceneObject& o = Rect(parent, name, position, size)->GetSceneObject();
-  auto* label = o.AddComponent<engine::Label>();
-  label->SetText(text);
-  label->SetFontSize(fontSize);
-  label->SetColor(color);
-  label->SetAlignment(alignment);
-  label->SetRaycastTarget(false);
-  return label;
+  return ui_build::AddImage(o, std::move(sprite), color, touchable);
 }
 
 SceneObject* BuildCanvas(World& world, const char* name, int sortOrder) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/sound/SoundManager.hpp"
+#include "game/ui/UiBuild.hpp"
 #include "game/ui/UpgradePanelArt.hpp"
 
 namespace game {
@@ -19,31 +20,11 @@ const Color kOn{0.24f, 0.55f, 0.22f, 1.0f};
 const Color kOff{0.36f, 0.33f, 0.32f, 1.0f};
 const Color kText{0.98f, 0.96f, 0.92f, 1.0f};
 
-engine::RectTransform* Rect(SceneObject& parent, const char* name, Vector2 position, Vector2 size) {
-  SceneObject* o = parent.GetWorld().CreateObject(name, &parent.GetTransform());
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
-
-engine::Image* AddImage(SceneObject& o, engine::SpriteRef sprite, Color color, bool touchable) {
-  auto* image = o.AddComponent<engine::Image>();
-  image->SetSprite(std::move(sprite));
-  image->SetColor(color);
-  image->SetRaycastTarget(touchable);
-  return image;
-}
+using ui_build::AddImage;
+using ui_build::Rect;
 
 engine::Label* AddLabel(SceneObject& parent, Vector2 size, const char* text, float fontSize) {
-  SceneObject& o = Rect(parent, "Text", {0.0f, 0.0f}, size)->GetSceneObject();
-  auto* label = o.AddComponent<engine::Label>();
-  label->SetText(text);
-  label->SetFontSize(fontSize);
-  label->SetColor(kText);
-  label->SetAlignment(engine::TextAlignment::Center);
-  label->SetRaycastTarget(false);
-  return label;
+  return ui_build::AddLabel(parent, "Text", {0.0f, 0.0f}, size, text, fontSize, kText);
 }
 
 CustomButton* MakeButton(SceneObject& o, engine::Image* face) {

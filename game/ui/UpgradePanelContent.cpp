@@ -14,6 +14,7 @@
 #include "game/ui/PickaxeIcons.hpp"
 #include "game/ui/UI_ParticleImages.hpp"
 #include "game/ui/UI_UpgradeParamUnit.hpp"
+#include "game/ui/UiBuild.hpp"
 #include "game/ui/UpgradePanelArt.hpp"
 
 namespace game {
@@ -41,43 +42,10 @@ constexpr std::array<ParamLook, 3> kParams = {
      {UpgradeParamType::Power, {1.0f, 0.45f, 0.3f, 1.0f}},
      {UpgradeParamType::AreaSize, {0.55f, 0.95f, 0.4f, 1.0f}}}};
 
-engine::RectTransform* Rect(SceneObject& parent, const char* name, Vector2 position, Vector2 size) {
-  SceneObject* o = parent.GetWorld().CreateObject(name, &parent.GetTransform());
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
-
-// Stretched over the parent, inset by `inset` on every side.
-engine::RectTransform* Fill(SceneObject& parent, const char* name, float inset = 0.0f) {
-  engine::RectTransform* rect = Rect(parent, name, {0.0f, 0.0f}, {0.0f, 0.0f});
-  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect->SetOffsetMin({inset, inset});
-  rect->SetOffsetMax({-inset, -inset});
-  return rect;
-}
-
-engine::Image* AddImage(SceneObject& o, engine::SpriteRef sprite, Color color, bool touchable) {
-  auto* image = o.AddComponent<engine::Image>();
-  image->SetSprite(std::move(sprite));
-  image->SetColor(color);
-  image->SetRaycastTarget(touchable);
-  return image;
-}
-
-engine::Label* AddLabel(SceneObject& parent, const char* name, Vector2 position, Vector2 size,
-                        const std::string& text, float fontSize, Color color,
-                        engine::TextAlignment alignment = engine::TextAlignment::Center) {
-  SceneObject& o = Rect(parent, name, position, size)->GetSceneObject();
-  auto* label = o.AddComponent<engine::Label>();
-  label->SetText(text);
-  label->SetFontSize(fontSize);
-  label->SetColor(color);
-  label->SetAlignment(alignment);
-  label->SetRaycastTarget(false);  // text never takes the touch from its button
-  return label;
-}
+using ui_build::AddImage;
+using ui_build::AddLabel;
+using ui_build::Fill;
+using ui_build::Rect;
 
 CustomButton* MakeButton(SceneObject& o, engine::Image* face) {
   auto* button = o.AddComponent<CustomButton>();
