@@ -56,7 +56,15 @@ void World::MakeCurrent() { gCurrent = this; }
 
 // --- Objects -----------------------------------------------------------------
 
+World* World::HomeOf(Transform* parent) {
+  return parent != nullptr ? &parent->GetSceneObject().GetWorld() : this;
+}
+
 SceneObject* World::CreateObject(std::string name, Transform* parent) {
+  // A child lives in its parent's world: stored in another world's list it
+  // would be freed through the wrong one when either goes.
+  if (World* home = HomeOf(parent); home != this)
+    return home->CreateObject(std::move(name), parent);
   auto owned = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject* object = owned.get();
   object->storeSlot_ = static_cast<std::uint32_t>(objects_.size());
@@ -72,6 +80,7 @@ SceneObject* World::CreateObject(std::string name, Transform* parent) {
 }
 
 SceneObject* World::Instantiate(const Template& tmpl, Transform* parent) {
+  if (World* home = HomeOf(parent); home != this) return home->Instantiate(tmpl, parent);
   SceneObject* root;
   {
     SuspendScope hold(suspendDepth_);
@@ -84,6 +93,9 @@ SceneObject* World::Instantiate(const Template& tmpl, Transform* parent) {
 
 SceneObject* World::Instantiate(const Template& tmpl, const Vector3& position,
                                 const Quaternion& rotation, Transform* parent) {
+  if (World* home = HomeOf(parent); home != this) {
+    return home->Instantiate(tmpl, position, rotation, parent);
+  }
   SceneObject* root;
   {
     SuspendScope hold(suspendDepth_);

@@ -55,6 +55,7 @@ class World {
   void MakeCurrent();
 
   // --- Objects ---------------------------------------------------------------
+  // With a parent, the object is made in the parent's world (this one or another).
   SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
   SceneObject* Instantiate(const Template& tmpl, Transform* parent = nullptr);
   SceneObject* Instantiate(const Template& tmpl, const Vector3& position,
@@ -142,6 +143,8 @@ class World {
   void BuildScene(const SceneBuilder& builder);
 
  private:
+  // The world a new child of `parent` belongs to: the parent's, or this one for a root.
+  World* HomeOf(Transform* parent);
   static bool Findable(const Component* c, bool includeInactive) {
     return c != nullptr && !c->destroyed_ && (includeInactive || c->owner_->ActiveInHierarchy());
   }
