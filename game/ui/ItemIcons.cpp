@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/SupersampledTexture.hpp"
+
 namespace game {
 
 namespace {
@@ -20,46 +22,10 @@ const Vector2 kLight = glm::normalize(Vector2{-0.6f, 0.8f});
 const Vector2 kShadowOffset{2.5f, -3.0f};
 constexpr float kShadowAlpha = 0.35f;
 
-// A colour with coverage: sums straight colours weighted by alpha, so
-// transparent samples do not darken the edges.
-struct Accum {
-  float r = 0, g = 0, b = 0, a = 0;
-  void Add(const Color& c) {
-    r += c.r * c.a;
-    g += c.g * c.a;
-    b += c.b * c.a;
-    a += c.a;
-  }
-  Color Resolve(int n) const {
-    if (a <= 0.0f) return Color::Clear();
-    return {r / a, g / a, b / a, a / static_cast<float>(n)};
-  }
-};
-
 // Draws a picture given as a colour per sub-sample point (in pixels, y up).
 template <class Shade>
 std::shared_ptr<engine::Texture> Rasterise(const std::string& name, Shade shade) {
-  auto tex = engine::Texture::Create(ItemIcons::kSize, ItemIcons::kSize);
-  tex->SetName(name);
-  tex->SetWrapMode(engine::TextureWrapMode::Clamp);
-  tex->SetMipMaps(true);
-  std::vector<engine::Color32> pixels(
-      static_cast<std::size_t>(ItemIcons::kSize * ItemIcons::kSize));
-  for (int y = 0; y < ItemIcons::kSize; ++y) {
-    for (int x = 0; x < ItemIcons::kSize; ++x) {
-      Accum acc;
-      for (int sy = 0; sy < kSamples; ++sy) {
-        for (int sx = 0; sx < kSamples; ++sx) {
-          const Vector2 p{x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples};
-          acc.Add(shade(p));
-        }
-      }
-      pixels[static_cast<std::size_t>(y * ItemIcons::kSize + x)] =
-          engine::Color32::FromColor(acc.Resolve(kSamples * kSamples));
-    }
-  }
-  tex->SetPixels32(pixels);
-  return tex;
+  return engine::SupersampledTexture(name, ItemIcons::kSize, ItemIcons::kSize, kSamples, shade);
 }
 
 Color Mix(const Color& a, const Color& b, float t) { return engine::Lerp(a, b, t); }

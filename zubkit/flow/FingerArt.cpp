@@ -8,6 +8,7 @@
 
 #include "engine/backend/TextureLibrary.hpp"
 #include "engine/math/Color.hpp"
+#include "engine/render/SupersampledTexture.hpp"
 
 namespace Zubkit {
 
@@ -18,43 +19,9 @@ using engine::Vector2;
 
 constexpr int kSamples = 4;  // per axis, per pixel
 
-// A colour with coverage: sums straight colours weighted by alpha, so
-// transparent samples do not darken the edges.
-struct Accum {
-  float r = 0, g = 0, b = 0, a = 0;
-  void Add(const Color& c) {
-    r += c.r * c.a;
-    g += c.g * c.a;
-    b += c.b * c.a;
-    a += c.a;
-  }
-  Color Resolve(int n) const {
-    if (a <= 0.0f) return Color::Clear();
-    return {r / a, g / a, b / a, a / static_cast<float>(n)};
-  }
-};
-
 std::shared_ptr<engine::Texture> Rasterise(std::string_view name, int width, int height,
                                            const std::function<Color(Vector2)>& shade) {
-  auto tex = engine::Texture::Create(width, height);
-  tex->SetName(std::string(name));
-  tex->SetWrapMode(engine::TextureWrapMode::Clamp);
-  tex->SetMipMaps(true);
-  std::vector<engine::Color32> pixels(static_cast<std::size_t>(width * height));
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      Accum acc;
-      for (int sy = 0; sy < kSamples; ++sy) {
-        for (int sx = 0; sx < kSamples; ++sx) {
-          acc.Add(shade({x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples}));
-        }
-      }
-      pixels[static_cast<std::size_t>(y * width + x)] =
-          engine::Color32::FromColor(acc.Resolve(kSamples * kSamples));
-    }
-  }
-  tex->SetPixels32(pixels);
-  return tex;
+  return engine::SupersampledTexture(std::string(name), width, height, kSamples, shade);
 }
 
 float SmoothStep(float edge0, float edge1, float x) {
