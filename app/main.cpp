@@ -8,8 +8,8 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <string_view>
 
+#include "app/AppOptions.hpp"
 #include "app/DemoScene.hpp"
 #include "app/PauseSchedule.hpp"
 #include "app/capture/CaptureSession.hpp"
@@ -49,228 +49,6 @@ namespace {
 // Headless runs step the game at this rate, as fast as the machine goes.
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 
-struct Options {
-  bool headless = false;
-  bool offscreen = false;
-  bool fixedStep = false;
-  bool autoplay = false;
-  bool openUpgrade = false;
-  bool dev = false;
-  bool fresh = false;
-  bool noSave = false;
-  bool save = false;
-  bool help = false;
-  int frames = -1;
-  double seconds = -1.0;
-  double pauseAt = -1.0;
-  double resumeAt = -1.0;
-  engine::Vector2Int size{540, 960};
-  int msaa = 4;
-  int param = 0;
-  bool hasSeed = false;
-  std::uint64_t seed = 0;
-  std::string screenshot;
-  std::string trace;
-  std::string frameTrace;
-  std::string scene = game::GameScenes::kFirstScene;
-  app::CaptureOptions capture;
-  std::string assets;
-  engine::ScreenInsets safeArea;
-};
-
-void Usage() {
-  std::fprintf(
-      stderr,
-      "usage: deepvein [options]\n"
-      "  --scene NAME       start in this scene of the build list (default Mine_00001)\n"
-      "  --param N          game parameter record N of SO_DebugGameParam (default 0)\n"
-      "  --seed N           seed the game's randomness (default: a new one each run)\n"
-      "  --autoplay         let the built-in finger play\n"
-      "  --open-upgrade     start with the upgrade panel open\n"
-      "  --dev              development run: the level debug keys R N C K act (always on\n"
-      "                     in debug builds)\n"
-      "  --fresh            start a new game, ignoring the saved one (it is written over)\n"
-      "  --no-save          neither read nor write the saved game\n"
-      "  --save             keep the saved game in a headless run too\n"
-      "  --assets DIR       read the data assets from DIR instead of the built-in folder\n"
-      "                     (in a window, edits to its tuning assets come into force live)\n"
-      "  --safe-area T,B    keep T pixels at the top and B at the bottom clear, as a\n"
-      "                     phone's notch and home bar do\n"
-      "  --trace FILE       write every game event to FILE, one JSON object a line\n"
-      "  --headless         run without a window or sound, 1/60 s steps as fast as possible\n"
-      "  --offscreen        draw without showing a window (no display needed)\n"
-      "  --size WxH         window size in points (default 540x960)\n"
-      "  --frames N         stop after N frames\n"
-      "  --seconds S        stop after S seconds (of game time when headless)\n"
-      "  --fixed-step       advance 1/60 s per frame instead of the clock\n"
-      "  --pause-at S       send the game to the background after S seconds (of game time)\n"
-      "  --resume-at S      bring it back after S seconds (needs --pause-at, later)\n"
-      "  --screenshot FILE  write the last frame as a PNG when the run ends\n"
-      "  --msaa N           multisampling of the frame, 0 to 8 (default 4)\n"
-      "  --frame-trace FILE write per-frame times and draw counts as CSV, then a summary\n"
-      "%s"
-      "  --help             show this\n",
-      app::CaptureOptions::Usage());
-}
-
-bool ParseInt(const char* s, int& out) {
-  char* end = nullptr;
-  const long v = std::strtol(s, &end, 10);
-  if (end == s || *end != '\0' || v < 0 || v > 1'000'000'000) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
-bool ParseSeed(const char* s, std::uint64_t& out) {
-  if (*s == '-') return false;
-  char* end = nullptr;
-  const unsigned long long v = std::strtoull(s, &end, 10);
-  if (end == s || *end != '\0') return false;
-  out = v;
-  return true;
-}
-
-bool ParseInsets(const char* s, engine::ScreenInsets& out) {
-  int top = 0, bottom = 0;
-  char comma = 0, extra = 0;
-  if (std::sscanf(s, "%d%c%d%c", &top, &comma, &bottom, &extra) != 3 || comma != ',') return false;
-  if (top < 0 || bottom < 0 || top > 16384 || bottom > 16384) return false;
-  out.top = static_cast<float>(top);
-  out.bottom = static_cast<float>(bottom);
-  return true;
-}
-
-bool ParseSize(const char* s, engine::Vector2Int& out) {
-  int w = 0, h = 0;
-  char x = 0, extra = 0;
-  if (std::sscanf(s, "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-  if (w < 16 || h < 16 || w > 16384 || h > 16384) return false;
-  out = {w, h};
-  return true;
-}
-
-// False with a message for anything it does not understand.
-bool Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    const char* value = nullptr;
-    auto needValue = [&]() {
-      value = i + 1 < argc ? argv[++i] : nullptr;
-      if (value == nullptr) engine::Log::Error(a, " needs a value");
-      return value != nullptr;
-    };
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--offscreen") {
-      o.offscreen = true;
-    } else if (a == "--fixed-step") {
-      o.fixedStep = true;
-    } else if (a == "--autoplay") {
-      o.autoplay = true;
-    } else if (a == "--open-upgrade") {
-      o.openUpgrade = true;
-    } else if (a == "--dev") {
-      o.dev = true;
-    } else if (a == "--fresh") {
-      o.fresh = true;
-    } else if (a == "--no-save") {
-      o.noSave = true;
-    } else if (a == "--save") {
-      o.save = true;
-    } else if (a == "--frames") {
-      if (!needValue()) return false;
-      if (!ParseInt(value, o.frames)) {
-        engine::Log::Error("--frames wants a whole number, not ", value);
-        return false;
-      }
-    } else if (a == "--seconds") {
-      if (!needValue()) return false;
-      char* end = nullptr;
-      o.seconds = std::strtod(value, &end);
-      if (end == value || *end != '\0' || !(o.seconds >= 0.0) || !std::isfinite(o.seconds)) {
-        engine::Log::Error("--seconds wants a positive number, not ", value);
-        return false;
-      }
-    } else if (a == "--pause-at" || a == "--resume-at") {
-      if (!needValue()) return false;
-      double& at = a == "--pause-at" ? o.pauseAt : o.resumeAt;
-      char* end = nullptr;
-      at = std::strtod(value, &end);
-      if (end == value || *end != '\0' || !(at >= 0.0) || !std::isfinite(at)) {
-        engine::Log::Error(a, " wants a number of seconds, not ", value);
-        return false;
-      }
-    } else if (a == "--size") {
-      if (!needValue()) return false;
-      if (!ParseSize(value, o.size)) {
-        engine::Log::Error("--size wants WIDTHxHEIGHT such as 540x960, not ", value);
-        return false;
-      }
-    } else if (a == "--msaa") {
-      if (!needValue()) return false;
-      if (!ParseInt(value, o.msaa) || o.msaa > 8) {
-        engine::Log::Error("--msaa wants 0 to 8, not ", value);
-        return false;
-      }
-    } else if (a == "--param") {
-      if (!needValue()) return false;
-      if (!ParseInt(value, o.param)) {
-        engine::Log::Error("--param wants a record index (a whole number), not ", value);
-        return false;
-      }
-    } else if (a == "--seed") {
-      if (!needValue()) return false;
-      if (!ParseSeed(value, o.seed)) {
-        engine::Log::Error("--seed wants a whole number, not ", value);
-        return false;
-      }
-      o.hasSeed = true;
-    } else if (a == "--screenshot") {
-      if (!needValue()) return false;
-      o.screenshot = value;
-    } else if (a == "--trace") {
-      if (!needValue()) return false;
-      o.trace = value;
-    } else if (a == "--frame-trace") {
-      if (!needValue()) return false;
-      o.frameTrace = value;
-    } else if (a == "--assets") {
-      if (!needValue()) return false;
-      o.assets = value;
-    } else if (a == "--safe-area") {
-      if (!needValue()) return false;
-      if (!ParseInsets(value, o.safeArea)) {
-        engine::Log::Error("--safe-area wants TOP,BOTTOM in pixels such as 90,60, not ", value);
-        return false;
-      }
-    } else if (a == "--scene") {
-      if (!needValue()) return false;
-      o.scene = value;
-    } else if (app::CaptureOptions::Takes(a)) {
-      if (!needValue() || !o.capture.Set(a, value)) return false;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-      return false;
-    } else {
-      engine::Log::Error("unknown option ", a);
-      return false;
-    }
-  }
-  if (o.resumeAt >= 0.0 && !(o.pauseAt >= 0.0 && o.resumeAt > o.pauseAt)) {
-    engine::Log::Error("--resume-at needs a --pause-at before it");
-    return false;
-  }
-  if (o.save && o.noSave) {
-    engine::Log::Error("--save and --no-save contradict each other");
-    return false;
-  }
-  if (o.headless && !o.screenshot.empty()) {
-    engine::Log::Error("--screenshot needs drawing: use --offscreen instead of --headless");
-    return false;
-  }
-  return true;
-}
-
 // The levels first: build index 0 is Stage_00001, where the level flow starts
 // over after the last level. Then the mine, the demo and the galleries.
 void AddScenes(engine::SceneManager& scenes, const game::SceneOptions& options) {
@@ -301,11 +79,13 @@ bool CheckParamRecord(int index) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!Parse(argc, argv, options)) {
-    Usage();
-    return options.help ? 0 : 2;
+  app::AppOptions::Parsed parsed = app::AppOptions::Parse(argc, argv);
+  if (!parsed.error.empty()) engine::Log::Error(parsed.error);
+  if (!parsed.error.empty() || parsed.options.help) {
+    std::fputs(app::AppOptions::Usage().c_str(), stderr);
+    return parsed.error.empty() ? 0 : 2;
   }
+  app::AppOptions& options = parsed.options;
 
   // Debug builds are development runs already; --dev makes a release build one.
   if (options.dev) engine::DevelopmentRun::SetActive(true);
@@ -350,7 +130,7 @@ int main(int argc, char** argv) {
              .liveReload = liveReload});
   if (!world.GetScenes().CanLoad(options.scene)) {
     engine::Log::Error("no scene named ", options.scene);
-    Usage();
+    std::fputs(app::AppOptions::Usage().c_str(), stderr);
     return 2;
   }
   if (!CheckParamRecord(options.param)) return 1;

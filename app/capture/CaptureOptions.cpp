@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/core/Log.hpp"
 
 namespace app {
 
@@ -11,7 +10,7 @@ bool CaptureOptions::Takes(std::string_view a) {
          a == "--video";
 }
 
-bool CaptureOptions::Set(std::string_view a, const char* value) {
+std::string CaptureOptions::Set(std::string_view a, const char* value) {
   if (a == "--record") {
     record = value;
   } else if (a == "--replay") {
@@ -24,14 +23,13 @@ bool CaptureOptions::Set(std::string_view a, const char* value) {
     char* end = nullptr;
     const long v = std::strtol(value, &end, 10);
     if (end == value || *end != '\0' || v < 1 || v > 240) {
-      engine::Log::Error("--capture-fps wants 1 to 240 frames a second, not ", value);
-      return false;
+      return "--capture-fps wants 1 to 240 frames a second, not " + std::string(value);
     }
     fps = static_cast<int>(v);
   } else {
-    return false;
+    return std::string(a) + " is not a capture option";
   }
-  return true;
+  return {};
 }
 
 const char* CaptureOptions::Usage() {

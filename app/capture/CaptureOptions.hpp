@@ -20,8 +20,8 @@ struct CaptureOptions {
 
   // One of ours (all take a value).
   static bool Takes(std::string_view arg);
-  // False, with the message logged, for a value it cannot use.
-  bool Set(std::string_view arg, const char* value);
+  // Why it cannot use the value, or empty.
+  std::string Set(std::string_view arg, const char* value);
 
   // The lines of the usage text.
   static const char* Usage();
