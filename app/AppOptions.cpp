@@ -1,58 +1,79 @@
 #include "app/AppOptions.hpp"
 
+#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace app {
 
 namespace {
 
-bool ParseInt(const char* s, int& out) {
-  char* end = nullptr;
-  const long v = std::strtol(s, &end, 10);
-  if (end == s || *end != '\0' || v < 0 || v > 1'000'000'000) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
-bool ParseSeed(const char* s, std::uint64_t& out) {
-  if (*s == '-') return false;
-  char* end = nullptr;
-  const unsigned long long v = std::strtoull(s, &end, 10);
-  if (end == s || *end != '\0') return false;
+// Whole numbers are plain decimal digits: no sign, no spaces, nothing after.
+// from_chars reports a value past the type's range instead of wrapping it.
+template <class T>
+bool ParseWhole(std::string_view s, T low, T high, T& out) {
+  if (s.empty() || s.front() < '0' || s.front() > '9') return false;
+  T v{};
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc{} || end != s.data() + s.size() || v < low || v > high) return false;
   out = v;
   return true;
 }
 
-bool ParseInsets(const char* s, engine::ScreenInsets& out) {
-  int top = 0, bottom = 0;
-  char comma = 0, extra = 0;
-  if (std::sscanf(s, "%d%c%d%c", &top, &comma, &bottom, &extra) != 3 || comma != ',') return false;
-  if (top < 0 || bottom < 0 || top > 16384 || bottom > 16384) return false;
-  out.top = static_cast<float>(top);
-  out.bottom = static_cast<float>(bottom);
+// Seconds are digits with an optional fraction and exponent ("2", "0.5",
+// "4e1"): no sign, spaces, hex, inf or nan, which strtod alone would take.
+bool ParseSeconds(std::string_view s, double& out) {
+  std::size_t i = 0, digits = 0;
+  auto run = [&] {
+    const std::size_t from = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i - from;
+  };
+  digits += run();
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    digits += run();
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (run() == 0) return false;
+  }
+  if (i != s.size()) return false;
+  const std::string text(s);
+  errno = 0;
+  const double v = std::strtod(text.c_str(), nullptr);
+  if (errno == ERANGE || !std::isfinite(v) || v > AppOptions::kMaxSeconds) return false;
+  out = v;
   return true;
 }
 
-bool ParseSize(const char* s, engine::Vector2Int& out) {
-  int w = 0, h = 0;
-  char x = 0, extra = 0;
-  if (std::sscanf(s, "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-  if (w < 16 || h < 16 || w > 16384 || h > 16384) return false;
-  out = {w, h};
-  return true;
+// "AxB" with one separator and two whole numbers within [low, high].
+bool ParsePair(std::string_view s, std::string_view separators, int low, int high, int& a, int& b) {
+  const std::size_t at = s.find_first_of(separators);
+  if (at == std::string_view::npos) return false;
+  return ParseWhole(s.substr(0, at), low, high, a) && ParseWhole(s.substr(at + 1), low, high, b);
 }
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 // The whole command line; the first problem ends it.
 std::string ParseInto(int argc, const char* const* argv, AppOptions& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
-    const char* value = nullptr;
+    std::string_view value;
+    // An empty value is as good as none: "--trace ''" would trace nothing.
     auto needValue = [&]() {
-      value = i + 1 < argc ? argv[++i] : nullptr;
-      return value != nullptr;
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
+      value = argv[++i];
+      return true;
+    };
+    auto wants = [&](std::string_view what) {
+      return std::string(a) + " wants " + std::string(what) + ", not " + Quoted(value);
     };
     const std::string noValue = std::string(a) + " needs a value";
     if (a == "--headless") {
@@ -73,43 +94,35 @@ std::string ParseInto(int argc, const char* const* argv, AppOptions& o) {
       o.noSave = true;
     } else if (a == "--save") {
       o.save = true;
+    } else if (a == "--monkey") {
+      o.monkey = true;
     } else if (a == "--frames") {
       if (!needValue()) return noValue;
-      if (!ParseInt(value, o.frames))
-        return "--frames wants a whole number, not " + std::string(value);
-    } else if (a == "--seconds") {
-      if (!needValue()) return noValue;
-      char* end = nullptr;
-      o.seconds = std::strtod(value, &end);
-      if (end == value || *end != '\0' || !(o.seconds >= 0.0) || !std::isfinite(o.seconds)) {
-        return "--seconds wants a positive number, not " + std::string(value);
+      if (!ParseWhole(value, 0, AppOptions::kMaxFrames, o.frames)) {
+        return wants("a whole number of frames up to 1000000000");
       }
-    } else if (a == "--pause-at" || a == "--resume-at") {
+    } else if (a == "--seconds" || a == "--pause-at" || a == "--resume-at") {
       if (!needValue()) return noValue;
-      double& at = a == "--pause-at" ? o.pauseAt : o.resumeAt;
-      char* end = nullptr;
-      at = std::strtod(value, &end);
-      if (end == value || *end != '\0' || !(at >= 0.0) || !std::isfinite(at)) {
-        return std::string(a) + " wants a number of seconds, not " + value;
-      }
+      double& at = a == "--seconds" ? o.seconds : a == "--pause-at" ? o.pauseAt : o.resumeAt;
+      if (!ParseSeconds(value, at)) return wants("a number of seconds from 0 to 10000000");
     } else if (a == "--size") {
       if (!needValue()) return noValue;
-      if (!ParseSize(value, o.size)) {
-        return "--size wants WIDTHxHEIGHT such as 540x960, not " + std::string(value);
+      if (!ParsePair(value, "xX", AppOptions::kMinSide, AppOptions::kMaxSide, o.size.x, o.size.y)) {
+        return wants("WIDTHxHEIGHT such as 540x960, each 16 to 16384");
       }
     } else if (a == "--msaa") {
       if (!needValue()) return noValue;
-      if (!ParseInt(value, o.msaa) || o.msaa > 8)
-        return "--msaa wants 0 to 8, not " + std::string(value);
+      if (!ParseWhole(value, 0, 8, o.msaa)) return wants("0 to 8");
     } else if (a == "--param") {
       if (!needValue()) return noValue;
-      if (!ParseInt(value, o.param)) {
-        return "--param wants a record index (a whole number), not " + std::string(value);
+      if (!ParseWhole(value, 0, AppOptions::kMaxParam, o.param)) {
+        return wants("a record index (a whole number)");
       }
     } else if (a == "--seed") {
       if (!needValue()) return noValue;
-      if (!ParseSeed(value, o.seed))
-        return "--seed wants a whole number, not " + std::string(value);
+      if (!ParseWhole(value, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(), o.seed)) {
+        return wants("a whole number from 0 to 18446744073709551615");
+      }
       o.hasSeed = true;
     } else if (a == "--screenshot") {
       if (!needValue()) return noValue;
@@ -125,9 +138,12 @@ std::string ParseInto(int argc, const char* const* argv, AppOptions& o) {
       o.assets = value;
     } else if (a == "--safe-area") {
       if (!needValue()) return noValue;
-      if (!ParseInsets(value, o.safeArea)) {
-        return "--safe-area wants TOP,BOTTOM in pixels such as 90,60, not " + std::string(value);
+      int top = 0, bottom = 0;
+      if (!ParsePair(value, ",", 0, AppOptions::kMaxSide, top, bottom)) {
+        return wants("TOP,BOTTOM in pixels such as 90,60, each up to 16384");
       }
+      o.safeArea.top = static_cast<float>(top);
+      o.safeArea.bottom = static_cast<float>(bottom);
     } else if (a == "--scene") {
       if (!needValue()) return noValue;
       o.scene = value;
@@ -148,6 +164,8 @@ std::string ParseInto(int argc, const char* const* argv, AppOptions& o) {
   if (o.headless && !o.screenshot.empty()) {
     return "--screenshot needs drawing: use --offscreen instead of --headless";
   }
+  // A replay throws the devices' input away, the monkey's with it.
+  if (o.monkey && !o.capture.replay.empty()) return "--monkey and --replay contradict each other";
   return {};
 }
 
@@ -166,6 +184,8 @@ std::string AppOptions::Usage() {
              "  --param N          game parameter record N of SO_DebugGameParam (default 0)\n"
              "  --seed N           seed the game's randomness (default: a new one each run)\n"
              "  --autoplay         let the built-in finger play\n"
+             "  --monkey           press, drag, tap, type and switch away at random, as a soak\n"
+             "                     (repeatable with --seed)\n"
              "  --open-upgrade     start with the upgrade panel open\n"
              "  --dev              development run: the level debug keys R N C K act (always on\n"
              "                     in debug builds)\n"

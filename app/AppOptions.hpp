@@ -14,6 +14,14 @@
 namespace app {
 
 struct AppOptions {
+  // The largest values the numbers take: past them a run is a typing error
+  // (and frames and steps must stay within an int).
+  static constexpr int kMaxFrames = 1'000'000'000;
+  static constexpr double kMaxSeconds = 10'000'000.0;  // about 115 days
+  static constexpr int kMaxParam = 1'000'000'000;
+  static constexpr int kMinSide = 16;
+  static constexpr int kMaxSide = 16384;
+
   bool headless = false;
   bool offscreen = false;
   bool fixedStep = false;
@@ -24,6 +32,7 @@ struct AppOptions {
   bool noSave = false;
   bool save = false;
   bool help = false;
+  bool monkey = false;
   int frames = -1;
   double seconds = -1.0;
   double pauseAt = -1.0;

@@ -1,7 +1,6 @@
 #include "app/capture/CaptureOptions.hpp"
 
-#include <cstdlib>
-
+#include <charconv>
 
 namespace app {
 
@@ -10,7 +9,7 @@ bool CaptureOptions::Takes(std::string_view a) {
          a == "--video";
 }
 
-std::string CaptureOptions::Set(std::string_view a, const char* value) {
+std::string CaptureOptions::Set(std::string_view a, std::string_view value) {
   if (a == "--record") {
     record = value;
   } else if (a == "--replay") {
@@ -20,12 +19,15 @@ std::string CaptureOptions::Set(std::string_view a, const char* value) {
   } else if (a == "--video") {
     video = value;
   } else if (a == "--capture-fps") {
-    char* end = nullptr;
-    const long v = std::strtol(value, &end, 10);
-    if (end == value || *end != '\0' || v < 1 || v > 240) {
-      return "--capture-fps wants 1 to 240 frames a second, not " + std::string(value);
+    // Plain digits only: from_chars takes no sign or space and reports overflow.
+    int v = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, ec] = std::from_chars(value.data(), end, v);
+    if (value.empty() || value.front() == '-' || ec != std::errc{} || stop != end || v < 1 ||
+        v > 240) {
+      return "--capture-fps wants 1 to 240 frames a second, not \"" + std::string(value) + "\"";
     }
-    fps = static_cast<int>(v);
+    fps = v;
   } else {
     return std::string(a) + " is not a capture option";
   }

@@ -21,7 +21,7 @@ struct CaptureOptions {
   // One of ours (all take a value).
   static bool Takes(std::string_view arg);
   // Why it cannot use the value, or empty.
-  std::string Set(std::string_view arg, const char* value);
+  std::string Set(std::string_view arg, std::string_view value);
 
   // The lines of the usage text.
   static const char* Usage();
