@@ -122,6 +122,12 @@ bool FrameCapture::Close() {
     }
   }
   if (video_ != nullptr) {
+    // The last frames may still sit in the buffer: a pipe that cannot take
+    // them fails here, not in fwrite.
+    if (std::fflush(video_) != 0) {
+      if (error_.empty()) error_ = "ffmpeg stopped taking frames";
+      ok = false;
+    }
     const int status = pclose(video_);
     video_ = nullptr;
     if (status != 0) {
@@ -146,8 +152,7 @@ bool FrameCapture::WritePng(const engine::RgbaImage& image) {
   char name[32];
   std::snprintf(name, sizeof name, "frame_%06d.png", written_ + 1);
   const std::string path = (std::filesystem::path(options_.pngDir) / name).string();
-  if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(),
-                     image.width * 4) == 0) {
+  if (!image.SavePng(path)) {
     if (error_.empty()) error_ = "cannot write " + path;
     return false;
   }

@@ -4,12 +4,18 @@
 
 namespace engine {
 
-FrameTrace::~FrameTrace() {
-  if (file_ != nullptr) std::fclose(file_);
+FrameTrace::~FrameTrace() { Close(); }
+
+bool FrameTrace::Close() {
+  if (file_ == nullptr) return true;
+  const bool written = std::ferror(file_) == 0;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  return written && closed;
 }
 
 bool FrameTrace::Open(const std::string& path) {
-  if (file_ != nullptr) std::fclose(file_);
+  Close();
   file_ = std::fopen(path.c_str(), "w");
   if (file_ == nullptr) return false;
   std::fputs("frame,ms,draw_calls,triangles\n", file_);

@@ -20,6 +20,8 @@ class FrameTrace {
 
   // Writes the CSV to `path`; false if it cannot be created.
   bool Open(const std::string& path);
+  // Finishes the CSV. False if any of it was lost (a full disk); true without one.
+  bool Close();
   // `stats` are those of the frame presented last.
   void OnFrame(const RenderStats& stats);
 

@@ -3,13 +3,25 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace engine {
 
 bool RgbaImage::SavePng(const std::string& path) const {
   if (Empty() || pixels.size() < static_cast<std::size_t>(width) * height * 4) return false;
-  return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+  // stbi_write_png reports only whether the file opened: write through our
+  // own file so that a full disk is an error, not a cut PNG.
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  bool ok = stbi_write_png_to_func(
+                [](void* f, void* data, int size) {
+                  std::fwrite(data, 1, static_cast<std::size_t>(size), static_cast<std::FILE*>(f));
+                },
+                file, width, height, 4, pixels.data(), width * 4) != 0;
+  ok = std::ferror(file) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  return ok;
 }
 
 bool RgbaImage::LoadPng(const std::string& path) {

@@ -29,9 +29,13 @@ bool TraceSink::Open(const std::string& path) {
   return file_ != nullptr;
 }
 
-void TraceSink::Close() {
-  if (file_ != nullptr) std::fclose(file_);
+bool TraceSink::Close() {
+  if (file_ == nullptr) return true;
+  // Writes fail late, into the buffer: the error flag keeps them until here.
+  const bool written = std::ferror(file_) == 0;
+  const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
+  return written && closed;
 }
 
 void TraceSink::Emit(std::string_view event, std::initializer_list<TraceField> fields) {

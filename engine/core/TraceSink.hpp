@@ -36,7 +36,8 @@ class TraceSink {
   static bool Enabled() { return file_ != nullptr; }
   // Starts writing to `path` (truncated). False if it cannot be opened.
   static bool Open(const std::string& path);
-  static void Close();
+  // Finishes the file. False if any of it was lost (a full disk, a closed pipe).
+  static bool Close();
   static void Emit(std::string_view event, std::initializer_list<TraceField> fields = {});
 
  private:

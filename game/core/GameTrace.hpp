@@ -20,7 +20,8 @@ class GameTrace {
   static bool Enabled() { return engine::TraceSink::Enabled(); }
   // Starts writing to `path` (truncated). False if it cannot be opened.
   static bool Open(const std::string& path) { return engine::TraceSink::Open(path); }
-  static void Close() { engine::TraceSink::Close(); }
+  // False if any of the trace was lost.
+  static bool Close() { return engine::TraceSink::Close(); }
   static void Emit(std::string_view event, std::initializer_list<TraceField> fields = {}) {
     engine::TraceSink::Emit(event, fields);
   }

@@ -397,6 +397,32 @@ void GlRenderer::Shutdown() {
   initialised_ = false;
 }
 
+bool GlRenderer::CanDraw(Vector2Int size, std::string* error) {
+  GLint maxTexture = 0, maxRenderbuffer = 0;
+  GLint maxViewport[2] = {0, 0};
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
+  const std::string frame = std::to_string(size.x) + "x" + std::to_string(size.y);
+  auto fail = [&](std::string why) {
+    if (error != nullptr) *error = std::move(why);
+    return false;
+  };
+  const int most = std::min({maxTexture, maxRenderbuffer, maxViewport[0], maxViewport[1]});
+  if (size.x > most || size.y > most) {
+    return fail("a " + frame + " frame is larger than the GL driver draws (" +
+                std::to_string(most) + " a side at most)");
+  }
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  const bool complete = target_->Ensure(glm::max(size, Vector2Int(1, 1)), samples_);
+  if (!complete || glGetError() == GL_OUT_OF_MEMORY) {
+    target_->Release();
+    return fail("the GL driver cannot make a " + frame + " frame (out of memory?)");
+  }
+  return true;
+}
+
 void GlRenderer::BeginFrame(Vector2Int size, const Color& clear) {
   ++frame_;
   stats_ = {};

@@ -40,6 +40,10 @@ class GlRenderer {
   // With a current GL context: compiles the shaders and bakes the font. `samples`
   // is the multisampling of the frame target (0 or 1: none).
   bool Init(int samples, std::string* error);
+  // Whether the driver can draw frames of `size` (within its limits, a frame
+  // target it completes); why not in `error`. A refused size would otherwise
+  // draw nothing, frame after frame.
+  bool CanDraw(Vector2Int size, std::string* error);
   // Frees every GL object; the context must still be current.
   void Shutdown();
 

@@ -85,6 +85,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
   std::string why;
   if (!b->renderer_.Init(options.samples, &why)) return fail(why);
   b->RefreshSizes();
+  if (!b->renderer_.CanDraw(b->surfaceSize_, &why)) return fail(why);
   Log::Debug("video: ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
              reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", surface ",
              b->surfaceSize_.x, "x", b->surfaceSize_.y);
