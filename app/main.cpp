@@ -11,6 +11,7 @@
 
 #include "app/AppOptions.hpp"
 #include "app/DemoScene.hpp"
+#include "app/MonkeyBackend.hpp"
 #include "app/PauseSchedule.hpp"
 #include "app/capture/CaptureSession.hpp"
 #include "engine/assets/Assets.hpp"
@@ -171,6 +172,13 @@ int main(int argc, char** argv) {
   if (!backend) {
     backend = std::make_unique<engine::HeadlessBackend>(capture.HeadlessSize({1080, 1920}));
   }
+#if !DEEPVEIN_HAS_WEB
+  if (options.monkey) {
+    // Logged so that a soak that finds something can be run again.
+    engine::Log::Info("monkey: seed ", options.seed);
+    backend = std::make_unique<app::MonkeyBackend>(std::move(backend), options.seed);
+  }
+#endif
   world.SetScreenSize(backend->SurfaceSize());
 
   // The device pulls the mix on its own thread; the mixer is safe for that.
@@ -247,7 +255,11 @@ int main(int argc, char** argv) {
   const bool captured = !capture.Active() || capture.End();
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  game::GameTrace::Close();
+  bool ok = captured;
+  if (!game::GameTrace::Close()) {
+    engine::Log::Error("the game trace ", options.trace, " was not fully written");
+    ok = false;
+  }
   const double played = world.GetTime().unscaledTime;
   engine::Log::Info("ran ", frames, " frames: ", played, " s of game in ", wall, " s (",
                     wall > 0.0 ? played / wall : 0.0, "x real time)");
@@ -256,6 +268,10 @@ int main(int argc, char** argv) {
     engine::Log::Info("frame time over ", s.frames, " frames: median ", s.medianMs, " ms, p90 ",
                       s.p90Ms, " ms, max ", s.maxMs, " ms; last frame ", s.drawCalls,
                       " draw calls, ", s.triangles, " triangles");
+    if (!frameTrace.Close()) {
+      engine::Log::Error("the frame trace ", options.frameTrace, " was not fully written");
+      ok = false;
+    }
   }
 
   if (!options.screenshot.empty()) {
@@ -265,5 +281,5 @@ int main(int argc, char** argv) {
     }
     engine::Log::Info("screenshot written to ", options.screenshot);
   }
-  return captured ? 0 : 1;
+  return ok ? 0 : 1;
 }
