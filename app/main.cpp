@@ -172,7 +172,13 @@ int main(int argc, char** argv) {
   if (!backend) {
     backend = std::make_unique<engine::HeadlessBackend>(capture.HeadlessSize({1080, 1920}));
   }
-#if !DEEPVEIN_HAS_WEB
+#if DEEPVEIN_HAS_WEB
+  // The page hands its backend to the browser's loop, which a wrapper would hide.
+  if (options.monkey) {
+    engine::Log::Error("--monkey runs in the native builds only");
+    return 2;
+  }
+#else
   if (options.monkey) {
     // Logged so that a soak that finds something can be run again.
     engine::Log::Info("monkey: seed ", options.seed);
