@@ -156,12 +156,12 @@ int JsonReader::Convert<int>(const JsonReader& r) {
   // range read as a signed one would wrap into a small negative number.
   if (j.is_number_unsigned()) {
     const auto v = j.get<std::uint64_t>();
-    if (v > static_cast<std::uint64_t>(INT32_MAX)) r.Fail("integer out of range");
+    if (v > static_cast<std::uint64_t>(INT32_MAX)) r.Fail("integer out of range, got " + j.dump());
     return static_cast<int>(v);
   }
   if (j.is_number_integer()) {
     const auto v = j.get<std::int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) r.Fail("integer out of range");
+    if (v < INT32_MIN || v > INT32_MAX) r.Fail("integer out of range, got " + j.dump());
     return static_cast<int>(v);
   }
   r.Fail(std::string("expected an integer, got ") + TypeName(j));

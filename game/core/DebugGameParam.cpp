@@ -22,9 +22,11 @@ DebugGameParam DebugGameParam::Read(const engine::JsonReader& r) {
   // Records are picked by number from the command line; a few hundred is plenty.
   constexpr engine::Limits<int> kIndex{0, 999};
   // The field holds a few dozen living blocks; a thousand is already a wall.
-  constexpr engine::Limits<int> kInitialBlock{0, 1000};
-  // Blocks per spawn tick (max exclusive, so the max can be one above the min).
-  constexpr engine::Limits<int> kCreateCount{0, 100};
+  // At least one, so that the first frame has something to mine.
+  constexpr engine::Limits<int> kInitialBlock{1, 1000};
+  // Blocks per spawn tick. The draw never reaches the (exclusive) max unless
+  // min == max, so the min must be at least 1 for a tick to make anything.
+  constexpr engine::Limits<int> kCreateCount{1, 100};
   // Seconds between spawn ticks and between lasers: above 0 (a zero rhythm
   // would fire every frame), an hour at most.
   constexpr engine::Limits<float> kRhythm{0.0f, 3600.0f, true};
