@@ -95,7 +95,8 @@ class Assets {
     try {
       return T::Read(reader);
     } catch (const nlohmann::json::exception& e) {
-      throw AssetError(reader.File() + ": " + JsonReader::Printable(e.what()));
+      throw AssetError(reader.File() + ": " +
+                       JsonReader::Printable(e.what(), JsonReader::kShownMessage));
     }
   }
   static void WarnUnread(const nlohmann::json& doc, const JsonReader::Context& context);

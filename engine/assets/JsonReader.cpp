@@ -61,10 +61,9 @@ std::string JsonReader::EscapeKey(std::string_view key) {
   return out;
 }
 
-std::string JsonReader::Printable(std::string_view text) {
-  constexpr std::size_t kMaxShown = 300;
+std::string JsonReader::Printable(std::string_view text, std::size_t maxShown) {
   std::string out;
-  for (std::size_t i = 0; i < text.size() && i < kMaxShown; ++i) {
+  for (std::size_t i = 0; i < text.size() && i < maxShown; ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x20 || c == 0x7F) {
       char hex[8];
@@ -74,13 +73,13 @@ std::string JsonReader::Printable(std::string_view text) {
       out += static_cast<char>(c);
     }
   }
-  if (text.size() > kMaxShown) out += "...";
+  if (text.size() > maxShown) out += "...";
   return out;
 }
 
 void JsonReader::Fail(std::string_view what) const {
   throw AssetError(context_->file + ": " + Printable(path_.empty() ? "/" : path_) + ": " +
-                   Printable(what));
+                   Printable(what, kShownMessage));
 }
 
 void JsonReader::FailAt(std::string_view key, std::string_view what) const {
@@ -88,7 +87,7 @@ void JsonReader::FailAt(std::string_view key, std::string_view what) const {
 }
 
 void JsonReader::FailAtPath(const std::string& path, std::string_view what) const {
-  throw AssetError(context_->file + ": " + Printable(path) + ": " + Printable(what));
+  throw AssetError(context_->file + ": " + Printable(path) + ": " + Printable(what, kShownMessage));
 }
 
 std::string JsonReader::OutOfLimits(int value, const Limits<int>& limits) {

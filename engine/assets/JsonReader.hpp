@@ -119,9 +119,12 @@ class JsonReader {
   // A key as it stands in a JSON path ("~" and "/" escaped).
   static std::string EscapeKey(std::string_view key);
   // Text from a file made safe for one log line: control bytes shown as \xNN
-  // and anything past a few hundred bytes cut, so a hostile key cannot forge
-  // or flood lines.
-  static std::string Printable(std::string_view text);
+  // and anything past `maxShown` bytes cut, so a hostile key cannot forge or
+  // flood lines. Paths keep to the default; messages, which list the accepted
+  // names, get more room.
+  static constexpr std::size_t kShownPath = 300;
+  static constexpr std::size_t kShownMessage = 2000;
+  static std::string Printable(std::string_view text, std::size_t maxShown = kShownPath);
 
  private:
   JsonReader Field(std::string_view key) const;
