@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -162,6 +163,16 @@ TEST(UI_PoolManager, BurstLaunchesOneIconPerFrameWithItsSound) {
   EXPECT_NEAR(glm::length(s.Unit(2)->GetTransform().Position() - kCoinCounter), 0.0f, 1e-3f);
   s.t.StepSeconds(0.3f);
   EXPECT_EQ(s.Busy(), 0);
+}
+
+TEST(UI_PoolManager, AHugeBurstShowsOnlyAFewIconsAndEnds) {
+  PoolScene s;
+  s.pool->Set_GetItemIcon_Coin_AtPosition(1, kBase, INT_MAX);
+  s.t.Step(UI_PoolManager::kMaxIconsPerBurst + 30);
+  EXPECT_EQ(s.iconsBuilt, UI_PoolManager::kMaxIconsPerBurst);
+  s.t.StepSeconds(6.0f);  // the last one's stagger, flight and shrink
+  EXPECT_EQ(s.Busy(), 0);
+  EXPECT_EQ(s.iconsBuilt, UI_PoolManager::kMaxIconsPerBurst) << "the burst is over";
 }
 
 TEST(UI_PoolManager, IdleIconsAreReusedBeforeNewOnes) {
