@@ -102,6 +102,7 @@ engine::Task UI_PoolManager::SpawnIcons(int _itemIndex, engine::Vector3 _basePos
         break;
       }
     }
+    if (unit == nullptr && static_cast<int>(pool_moveItemCont.size()) >= kMaxIcons) co_return;
     if (unit == nullptr) {
       engine::Transform* under = parent_forceTop ? &parent_forceTop->GetTransform() : nullptr;
       engine::SceneObject* made = GetWorld().Instantiate(pf_moveItemIcon, under);

@@ -29,6 +29,10 @@ class UI_PoolManager : public engine::Component {
   // would launch one a frame for a year. Above the biggest shipped loot (a
   // chest's 25), so every shipped burst shows all its icons.
   static constexpr int kMaxIconsPerBurst = 30;
+  // Icons the pool ever holds. With all of them in flight a burst shows no
+  // more: only a field of blocks with thousands of coins each bursting at
+  // once gets there, and past it every launch would scan a longer pool.
+  static constexpr int kMaxIcons = 240;
 
   UI_PoolManager();
 

@@ -165,14 +165,26 @@ TEST(UI_PoolManager, BurstLaunchesOneIconPerFrameWithItsSound) {
   EXPECT_EQ(s.Busy(), 0);
 }
 
-TEST(UI_PoolManager, AHugeBurstShowsOnlyAFewIconsAndEnds) {
-  PoolScene s;
-  s.pool->Set_GetItemIcon_Coin_AtPosition(1, kBase, INT_MAX);
-  s.t.Step(UI_PoolManager::kMaxIconsPerBurst + 30);
-  EXPECT_EQ(s.iconsBuilt, UI_PoolManager::kMaxIconsPerBurst);
-  s.t.StepSeconds(6.0f);  // the last one's stagger, flight and shrink
-  EXPECT_EQ(s.Busy(), 0);
-  EXPECT_EQ(s.iconsBuilt, UI_PoolManager::kMaxIconsPerBurst) << "the burst is over";
+// The loot counted stays whole (the block raises it); what shows it is capped
+// per burst and in all, and every burst still ends.
+TEST(UI_PoolManager, HugeBurstsShowOnlyAFewIconsAndEnd) {
+  struct Case {
+    int bursts, count, built;
+  };
+  const Case cases[] = {
+      {1, INT_MAX, UI_PoolManager::kMaxIconsPerBurst},
+      {20, 30, UI_PoolManager::kMaxIcons},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.bursts << " x " << c.count);
+    PoolScene s;
+    for (int i = 0; i < c.bursts; ++i) s.pool->Set_GetItemIcon_Coin_AtPosition(1, kBase, c.count);
+    s.t.Step(UI_PoolManager::kMaxIconsPerBurst + 30);
+    EXPECT_EQ(s.iconsBuilt, c.built);
+    s.t.StepSeconds(6.0f);  // the last one's stagger, flight and shrink
+    EXPECT_EQ(s.Busy(), 0);
+    EXPECT_EQ(s.iconsBuilt, c.built) << "the bursts are over";
+  }
 }
 
 TEST(UI_PoolManager, IdleIconsAreReusedBeforeNewOnes) {
