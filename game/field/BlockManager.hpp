@@ -25,9 +25,10 @@ class BlockManager : public engine::Component {
  public:
   static BlockManager* Inst() { return inst_.Get(); }
 
-  // Far above the shipped tuning (at most a few dozen blocks in one frame and
-  // on the field), so they only ever hold back nonsense such as a first fill
-  // of two billion blocks.
+  // Far above the shipped tuning (23 blocks in one frame at most; the game's
+  // capped field holds 36, an untouched capture field about 900 after ten
+  // minutes), so they hold back only nonsense such as a first fill of two
+  // billion blocks, and a capture scene left alone for half an hour.
   static constexpr int kSpawnsPerFrame = 64;
   static constexpr int kMaxShownBlocks = 2048;
   // Seconds; a drawn pause of zero, below zero or NaN would spawn every frame.

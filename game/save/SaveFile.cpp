@@ -31,10 +31,12 @@ bool ReadSave(const fs::path& path, std::string& text, std::string& why) {
   }
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0;
-  if (ok && !S_ISREG(st.st_mode)) {
+  if (!ok) {
+    why = "it cannot be read";
+  } else if (!S_ISREG(st.st_mode)) {
     why = "it is not a regular file";
     ok = false;
-  } else if (ok && st.st_size > kMaxSaveBytes) {
+  } else if (st.st_size > kMaxSaveBytes) {
     why = "it is larger than a save can be";
     ok = false;
   }
