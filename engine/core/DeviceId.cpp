@@ -1,6 +1,11 @@
 #include "engine/core/DeviceId.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -152,19 +157,23 @@ Sha256::Digest Hmac(std::string_view key, std::string_view message) {
 
 // --- Machine id sources ---------------------------------------------------------------------
 
-std::optional<std::string> ReadId(const std::filesystem::path& file) {
-  if (file.empty()) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string id = text.str();
+// The id in a file's text: surrounding whitespace dropped; none when empty.
+std::optional<std::string> TrimmedId(std::string id) {
   const auto first = id.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return std::nullopt;
   id = id.substr(first, id.find_last_not_of(" \t\r\n") - first + 1);
   // systemd writes this placeholder while the real id is not settled yet.
   if (id == "uninitialized") return std::nullopt;
   return id;
+}
+
+std::optional<std::string> ReadId(const std::filesystem::path& file) {
+  if (file.empty()) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return TrimmedId(text.str());
 }
 
 std::string GenerateId() {
@@ -178,27 +187,84 @@ std::string GenerateId() {
   return id;
 }
 
+// The generated id's file, opened for reading and writing, created 0600 if
+// missing. Never through a symbolic link (O_NOFOLLOW), so the id cannot be
+// written into a file someone pointed the link at; only a regular file (a pipe
+// would block); and an existing file readable by others is tightened to 0600
+// before anything is read from it. -1, with `why`, when the file is refused.
+int OpenFallbackFile(const std::filesystem::path& file, std::string& why) {
+  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, S_IRUSR | S_IWUSR);
+  // A file the player made read-only still gives its id.
+  if (fd < 0 && errno == EACCES) fd = ::open(file.c_str(), O_RDONLY | kFlags);
+  if (fd < 0) {
+    why = errno == ELOOP ? "is a symbolic link, which is not followed" : "cannot be opened";
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "is not a regular file";
+  } else if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+    why = "is readable by others and cannot be made private";
+  } else {
+    return fd;
+  }
+  ::close(fd);
+  return -1;
+}
+
+// Whatever the open file holds, a few hundred bytes at most (an id is 32).
+std::string ReadAll(int fd) {
+  std::string text(512, '\0');
+  std::size_t got = 0;
+  while (got < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  text.resize(got);
+  return text;
+}
+
+bool WriteId(int fd, const std::string& id) {
+  const std::string line = id + '\n';
+  if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) return false;
+  std::size_t put = 0;
+  while (put < line.size()) {
+    const ssize_t n = ::write(fd, line.data() + put, line.size() - put);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    put += static_cast<std::size_t>(n);
+  }
+  return ::fsync(fd) == 0;
+}
+
 std::string FallbackId(const std::filesystem::path& file) {
-  if (auto stored = ReadId(file)) return *stored;
-  std::string id = GenerateId();
   if (file.empty()) {
     Log::Warning("device id: no place to keep a generated id; it lasts for this run only");
-    return id;
+    return GenerateId();
   }
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << id << '\n';
-    if (!out) {
-      Log::Warning("device id: cannot write ", file.generic_string(),
-                   "; the generated id lasts for this run only");
-      return id;
-    }
+  std::string why;
+  const int fd = OpenFallbackFile(file, why);
+  if (fd < 0) {
+    Log::Warning("device id: ", file.generic_string(), " ", why,
+                 "; the generated id lasts for this run only");
+    return GenerateId();
   }
-  std::filesystem::permissions(
-      file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-      std::filesystem::perm_options::replace, ec);
+  if (auto stored = TrimmedId(ReadAll(fd))) {
+    ::close(fd);
+    return *stored;
+  }
+  std::string id = GenerateId();
+  const bool written = WriteId(fd, id);
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    Log::Warning("device id: cannot write ", file.generic_string(),
+                 "; the generated id lasts for this run only");
+  }
   return id;
 }
 

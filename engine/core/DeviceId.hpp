@@ -7,7 +7,9 @@
 // The machine id is the first readable, non-empty one of /etc/machine-id and
 // /var/lib/dbus/machine-id; failing both, a random id generated once and kept in
 // $XDG_STATE_HOME/deepvein/device-id (or ~/.local/state/deepvein/device-id).
-// Should even that file be unwritable, the id lasts for this run only.
+// That file is the player's alone: created 0600, tightened to 0600 if found
+// looser, and never opened through a symbolic link. Should it be refused or
+// unwritable, the id lasts for this run only.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/core/DebugGameParam.hpp"
+#include "game/core/Saturating.hpp"
 
 namespace game {
 namespace {
@@ -38,9 +39,9 @@ DebugGameParam EnhanceStep::Apply(const DebugGameParam& record, int enhances) co
   DebugGameParam p = record;
   const auto n = static_cast<float>(std::max(0, enhances));
   p.minerDuration = std::max(0.1f, record.minerDuration - speed * n);
-  p.attackValue = record.attackValue + static_cast<int>(std::floor(power * n + 1e-4f));
+  p.attackValue = SaturatingAdd(record.attackValue, SaturatingFloor(power * n + 1e-4f));
   p.areaSize = record.areaSize + areaSize * n;
-  p.attackMax = record.attackMax + attackMax * std::max(0, enhances);
+  p.attackMax = SaturatingAdd(record.attackMax, SaturatingMul(attackMax, std::max(0, enhances)));
   return p;
 }
 

@@ -14,7 +14,11 @@
 
 namespace game {
 
-float AttackAreaCont::duration() const { return GameWatcher::LiveGameParam().minerDuration; }
+float AttackAreaCont::duration() const {
+  // A rhythm of zero, below zero or NaN would strike every frame.
+  const float rhythm = GameWatcher::LiveGameParam().minerDuration;
+  return rhythm >= kMinRhythm ? rhythm : kMinRhythm;
+}
 int AttackAreaCont::attackValue() const { return GameWatcher::LiveGameParam().attackValue; }
 float AttackAreaCont::areaSize() const { return GameWatcher::LiveGameParam().areaSize; }
 int AttackAreaCont::attackNum() const { return GameWatcher::LiveGameParam().attackMax; }

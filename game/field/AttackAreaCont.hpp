@@ -28,6 +28,10 @@ class AttackAreaCont : public engine::Component {
   // a whole rhythm.
   bool strikeOnTouch = false;
 
+  // Shortest strike rhythm, in seconds, whatever the parameters say; the
+  // enhances stop at the same floor.
+  static constexpr float kMinRhythm = 0.1f;
+
   // The live parameters, read anew on every use.
   float duration() const;
   int attackValue() const;

@@ -1,5 +1,7 @@
 #include "game/field/BlockBase.hpp"
 
+#include <algorithm>
+
 #include "engine/async/Async.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -8,6 +10,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/core/GameTrace.hpp"
 #include "game/core/GameWatcher.hpp"
+#include "game/core/Saturating.hpp"
 #include "game/field/PoolManager.hpp"
 #include "game/sound/SoundManager.hpp"
 #include "game/ui/UI_PoolManager.hpp"
@@ -44,7 +47,9 @@ void BlockBase::Init() {
     body->SetActive(true);
     body->GetTransform().SetLocalScale(engine::vec3::one);  // no squash left over from a past life
   }
-  HP = HP_Max;
+  // A block born without hit points could never burst, so it would never go
+  // back to the pool and would keep taking strike slots: one is the least.
+  HP = std::max(1, HP_Max);
   if (HitFlash* flash = hitFlash.Get()) flash->Init_Crack();
 
   engine::Transform& self = GetTransform();
@@ -65,7 +70,8 @@ void BlockBase::Damage(int damage, bool _isPickaxe) {
 
 engine::Task BlockBase::DamageRoutine(int damage, bool _isPickaxe) {
   if (HP <= 0) co_return;
-  HP -= damage;
+  // Stops at the end of int's range: any attack the data can hold is just a big hit.
+  HP = SaturatingSub(HP, damage);
   // Only the hit that takes the last hit points bursts the block; hits that
   // overlap it within the 250 ms only update the crack.
   const bool lethal = HP <= 0;

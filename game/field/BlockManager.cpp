@@ -22,7 +22,9 @@ int BlockManager::CreateCount() const {
 
 float BlockManager::SetDuration() const {
   const DebugGameParam& p = GameWatcher::LiveGameParam();
-  return engine::Random::Range(p.blockDuration_min, p.blockDuration_max);
+  const float drawn = engine::Random::Range(p.blockDuration_min, p.blockDuration_max);
+  // Written so that NaN takes the floor too.
+  return drawn >= kMinSpawnInterval ? drawn : kMinSpawnInterval;
 }
 
 void BlockManager::Awake() {
@@ -42,18 +44,49 @@ void BlockManager::OnUpdate() {
   }
 }
 
+void BlockManager::Update() {
+  if (pending_ > 0) SpawnPending();
+}
+
 void BlockManager::CreateBlock(int _count) {
-  for (int i = 0; i < _count; ++i) {
-    BlockCont* block = Get_Block();
-    if (block == nullptr) continue;
-    engine::Transform& t = block->GetTransform();
-    t.SetLocalPosition(Get_BlockPosition());
-    t.SetLocalEulerAngles({0.0f, engine::Random::Range(0.0f, 360.0f), 0.0f});
-    t.SetLocalScale(engine::vec3::one * engine::Random::Range(0.85f, 1.15f));
-    block->Init();
-    GameTrace::Emit("spawn",
-                    {{"block", block->BlockId()}, {"kind", static_cast<int>(block->BlockType())}});
+  if (_count < 1) return;
+  const int room = std::max(0, kMaxShownBlocks - ShownCount() - pending_);
+  pending_ += std::min(_count, room);
+  SpawnPending();
+}
+
+void BlockManager::SpawnPending() {
+  const int frame = engine::Time::FrameCount();
+  if (frame != spawnFrame_) {
+    spawnFrame_ = frame;
+    spawnedThisFrame_ = 0;
   }
+  while (pending_ > 0 && spawnedThisFrame_ < kSpawnsPerFrame) {
+    --pending_;
+    ++spawnedThisFrame_;
+    SpawnOne();
+  }
+}
+
+void BlockManager::SpawnOne() {
+  BlockCont* block = Get_Block();
+  if (block == nullptr) return;
+  engine::Transform& t = block->GetTransform();
+  t.SetLocalPosition(Get_BlockPosition());
+  t.SetLocalEulerAngles({0.0f, engine::Random::Range(0.0f, 360.0f), 0.0f});
+  t.SetLocalScale(engine::vec3::one * engine::Random::Range(0.85f, 1.15f));
+  block->Init();
+  GameTrace::Emit("spawn",
+                  {{"block", block->BlockId()}, {"kind", static_cast<int>(block->BlockType())}});
+}
+
+int BlockManager::ShownCount() const {
+  int n = 0;
+  for (const engine::Handle<BlockCont>& h : list_block) {
+    const BlockCont* block = h.Get();
+    if (block != nullptr && block->GetSceneObject().ActiveSelf()) ++n;
+  }
+  return n;
 }
 
 BlockCont* BlockManager::FindFree(game::BlockType type) const {
@@ -83,9 +116,13 @@ BlockCont* BlockManager::Create(const BlockData& data) {
   }
   if (block->blockType != data.blockType) {
     // Reuse matches on the block's own kind: a mismatch would never be reused.
-    engine::Log::Warning("block template '", data.blockTemplate.name, "' is set up as kind ",
-                         BlockTypeName(block->blockType), " but listed as ",
-                         BlockTypeName(data.blockType), "; taking the listed kind");
+    // Said once per template: every block made from it has the same fault.
+    if (mismatchTold_.insert(data.blockTemplate.name).second) {
+      engine::Log::Warning("block template '", data.blockTemplate.name, "' is set up as kind ",
+                           BlockTypeName(block->blockType), " but listed as ",
+                           BlockTypeName(data.blockType),
+                           "; taking the listed kind for every block made from it");
+    }
     block->blockType = data.blockType;
   }
   block->InitialSet(data);

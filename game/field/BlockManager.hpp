@@ -5,7 +5,14 @@
 //
 // Nothing here starts the spawning: the scene binds OnUpdate to the update
 // hub's ev_Update and may make a first fill with CreateBlock(initialBlock()).
+//
+// Whatever the parameters ask, the field stays bounded: one frame makes at
+// most kSpawnsPerFrame blocks (a larger request is queued and made over the
+// next frames), the field never shows more than kMaxShownBlocks, and spawn
+// ticks are at least kMinSpawnInterval apart.
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -17,6 +24,15 @@ namespace game {
 class BlockManager : public engine::Component {
  public:
   static BlockManager* Inst() { return inst_.Get(); }
+
+  // Far above the shipped tuning (23 blocks in one frame at most; the game's
+  // capped field holds 36, an untouched capture field about 900 after ten
+  // minutes), so they hold back only nonsense such as a first fill of two
+  // billion blocks, and a capture scene left alone for half an hour.
+  static constexpr int kSpawnsPerFrame = 64;
+  static constexpr int kMaxShownBlocks = 2048;
+  // Seconds; a drawn pause of zero, below zero or NaN would spawn every frame.
+  static constexpr float kMinSpawnInterval = 0.1f;
 
   std::shared_ptr<const SO_BlockData> so_blockData;
   engine::Handle<engine::SceneObject> blockContainer;  // parent of all blocks
@@ -39,8 +55,11 @@ class BlockManager : public engine::Component {
   void Init() {}
   // The spawn tick, for one pass of the update hub.
   void OnUpdate();
-  // Spawns `_count` random blocks (nothing for fewer than one).
+  // Spawns `_count` random blocks (nothing for fewer than one): at once up to
+  // this frame's share, the rest over the next frames; never past kMaxShownBlocks.
   void CreateBlock(int _count);
+  // Blocks asked for and not made yet.
+  int PendingCount() const { return pending_; }
   // The oldest living block this manager created, or null.
   BlockCont* GetRandomBlock() const;
   // Blocks and chests on the field now (shown and not yet burst).
@@ -49,8 +68,13 @@ class BlockManager : public engine::Component {
   void CreateChest_CNT();
 
   void Awake() override;
+  void Update() override;
 
  private:
+  void SpawnPending();
+  void SpawnOne();
+  // Blocks whose scene object is active: alive or bursting.
+  int ShownCount() const;
   BlockCont* Get_Block();
   engine::Vector3 Get_BlockPosition() const;
   engine::Vector3 DrawSpot() const;
@@ -62,6 +86,11 @@ class BlockManager : public engine::Component {
   BlockCont* Create(const BlockData& data);
 
   static inline engine::Handle<BlockManager> inst_;
+  int pending_ = 0;
+  int spawnFrame_ = -1;  // the frame spawnedThisFrame_ counts
+  int spawnedThisFrame_ = 0;
+  // Templates already reported as set up for another kind: told once each.
+  std::set<std::string> mismatchTold_;
 };
 
 }  // namespace game

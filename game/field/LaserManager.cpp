@@ -16,7 +16,9 @@ bool LaserManager::isLaserActive() const { return GameWatcher::LiveGameParam().i
 
 float LaserManager::duration_laser() const {
   const DebugGameParam& p = GameWatcher::LiveGameParam();
-  return engine::Random::Range(p.durationLaser_min, p.durationLaser_max);
+  const float drawn = engine::Random::Range(p.durationLaser_min, p.durationLaser_max);
+  // A pause of zero, below zero or NaN would fire a laser every frame.
+  return drawn >= kMinInterval ? drawn : kMinInterval;
 }
 
 void LaserManager::Start() {

@@ -8,6 +8,9 @@ namespace game {
 
 class LaserManager : public engine::Component {
  public:
+  // Shortest pause between shots, in seconds, whatever the parameters draw.
+  static constexpr float kMinInterval = 0.1f;
+
   float targetDuration = 0.0f;  // current pause until the next shot, seconds
   float timer = 0.0f;           // seconds since the last shot
   bool isInitialized = false;   // set on the first frame

@@ -20,6 +20,7 @@ PoolItem_Pickaxe* PoolManager::FreePickaxe() {
     PoolItem_Pickaxe* item = h.Get();
     if (item != nullptr && !item->GetSceneObject().ActiveSelf()) return item;
   }
+  if (static_cast<int>(pool_pickaxe.size()) >= kMaxPickaxes) return nullptr;
   if (!pf_pickaxe) {
     engine::Log::Error("PoolManager: no pickaxe template");
     return nullptr;

@@ -18,6 +18,12 @@ class PoolManager : public engine::Component {
  public:
   static PoolManager* Inst() { return inst_.Get(); }
 
+  // Swings the pool ever holds; with all of them in the air a hit shows none
+  // (the block still takes it). Shipped play has under twenty at once; a
+  // field where every strike reaches thousands of blocks would otherwise
+  // grow the pool without end and scan it on every hit.
+  static constexpr int kMaxPickaxes = 128;
+
   engine::Template pf_pickaxe;  // must carry a PoolItem_Pickaxe on its root
   // One laser template per laser kind, each carrying a PoolItem_Laser on its root.
   engine::Template pf_laser_blue;
@@ -30,7 +36,8 @@ class PoolManager : public engine::Component {
   std::vector<engine::Handle<PoolItem_Laser>> pool_laser;
 
   // A swing at `_position` (the struck block), mirrored half of the time, with
-  // the live pickaxe model. Null only when the template carries no pickaxe.
+  // the live pickaxe model. Null when the template carries no pickaxe, or
+  // kMaxPickaxes are swinging.
   PoolItem_Pickaxe* Set_Pickaxe(engine::Vector3 _position);
   // A laser of that colour fired at `_targetBlock`; a free one of the same
   // colour is reused. Null only when the colour has no usable template.

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/adcapture/AutoplayFinger.hpp"
 #include "game/core/GameWatcher.hpp"
+#include "game/core/Saturating.hpp"
 #include "game/core/UpdateManager.hpp"
 #include "game/field/AttackAreaCont.hpp"
 #include "game/field/FieldRayManager.hpp"
@@ -40,8 +41,8 @@ bool EndScreenShown() {
 }  // namespace
 
 int LevelGoal::Score(int coins, float timeLeft) {
-  const int seconds = static_cast<int>(std::floor(std::max(timeLeft, 0.0f)));
-  return coins * kCoinPoints + seconds * kSecondPoints;
+  const int seconds = SaturatingFloor(std::max(timeLeft, 0.0f));
+  return SaturatingAdd(SaturatingMul(coins, kCoinPoints), SaturatingMul(seconds, kSecondPoints));
 }
 
 int LevelGoal::BestScore(std::string_view scene) {
@@ -69,7 +70,7 @@ void LevelGoal::Start() {
 void LevelGoal::OnItemCountMod(int _index, int _count) {
   // Only coins won count; spending them on upgrades takes nothing off the goal.
   if (finished_ || _index != kCoinItem || _count <= 0) return;
-  coins_ += _count;
+  coins_ = SaturatingAdd(coins_, _count);
   Refresh();
   if (coins_ >= coinGoal) Finish(true);
 }
@@ -95,7 +96,7 @@ void LevelGoal::Refresh() {
   }
   if (engine::Label* label = txt_time.Get()) {
     // Rounded up, so the clock reads 0 only when the time is really gone.
-    const int left = static_cast<int>(std::ceil(timeLeft_));
+    const int left = SaturatingCeil(timeLeft_);
     char text[16];
     std::snprintf(text, sizeof text, "%d:%02d", left / 60, left % 60);
     label->SetText(text);

@@ -55,7 +55,7 @@ void PlayerSave::Restore(const SaveData& data) {
     UI_ItemCount* c = Counter(i);
     const int want = data.counts[static_cast<std::size_t>(i - 1)];
     // Counted up like any gain, so the counter shows it its own way.
-    if (c != nullptr && want != c->currentCount) c->AnimText(want - c->currentCount);
+    if (c != nullptr && want != c->currentCount) c->AnimTo(want);
   }
   if (UI_UpgradeProgress* p = progress.Get()) {
     p->Restore(data.upgradeCount, data.pickaxeIndex, data.enhanceCount);

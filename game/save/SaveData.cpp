@@ -1,5 +1,7 @@
 #include "game/save/SaveData.hpp"
 
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
@@ -7,6 +9,15 @@ namespace game {
 namespace {
 
 using nlohmann::json;
+
+// A whole number that fits an int. Asked for an int, the JSON library wraps a
+// larger one (4294967296 would come back as 0), so the range is checked first.
+bool FitsInt(const json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= INT_MAX;
+  if (!value.is_number_integer()) return false;
+  const std::int64_t v = value.get<std::int64_t>();
+  return v >= INT_MIN && v <= INT_MAX;
+}
 
 // The value at `key` as T, or false when it is missing or of another type.
 template <class T>
@@ -16,11 +27,11 @@ bool Take(const json& node, const char* key, T& out, std::string& why) {
   if constexpr (std::is_same_v<T, bool>) {
     ok = ok && it->is_boolean();
   } else {
-    ok = ok && it->is_number_integer();
+    ok = ok && FitsInt(*it);
   }
   if (!ok) {
     why = std::string("\"") + key + "\" is missing or not a " +
-          (std::is_same_v<T, bool> ? "true/false value" : "whole number");
+          (std::is_same_v<T, bool> ? "true/false value" : "whole number in range");
     return false;
   }
   out = it->get<T>();
@@ -63,7 +74,7 @@ bool SaveData::FromJson(std::string_view text, SaveData& out, std::string& why) 
   }
   for (std::size_t i = 0; i < d.counts.size(); ++i) {
     const json& c = (*counts)[i];
-    if (!c.is_number_integer() || c.get<long long>() < 0 || c.get<long long>() > 2147483647LL) {
+    if (!FitsInt(c) || c.get<int>() < 0) {
       why = "\"counts\" holds something other than a total";
       return false;
     }

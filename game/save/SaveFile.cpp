@@ -1,11 +1,12 @@
 #include "game/save/SaveFile.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.hpp"
@@ -13,6 +14,53 @@
 namespace game {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A save is a few hundred bytes; anything far larger is not one of ours.
+constexpr off_t kMaxSaveBytes = 64 * 1024;
+
+// The whole file into `text`, or false with the reason. Only a regular file of
+// bounded size is read: a pipe at the path would block the start for good,
+// and an endless file would be read until memory ran out.
+bool ReadSave(const fs::path& path, std::string& text, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    why = "it cannot be read";
+    return false;
+  }
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0;
+  if (!ok) {
+    why = "it cannot be read";
+  } else if (!S_ISREG(st.st_mode)) {
+    why = "it is not a regular file";
+    ok = false;
+  } else if (st.st_size > kMaxSaveBytes) {
+    why = "it is larger than a save can be";
+    ok = false;
+  }
+  if (ok) {
+    text.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        why = "it cannot be read";
+        ok = false;
+        break;
+      }
+      if (n == 0) break;  // shorter than it said: read as it stands
+      got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+  }
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
 
 SaveFile::SaveFile(fs::path directory) : directory_(std::move(directory)) {}
 
@@ -29,13 +77,9 @@ fs::path SaveFile::DefaultDirectory() {
 SaveFile::LoadResult SaveFile::Load(SaveData& out) {
   std::error_code ec;
   if (!fs::exists(Path(), ec)) return LoadResult::Missing;
-  std::ifstream in(Path(), std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text;
   std::string why;
-  if (!in.good() && !in.eof()) {
-    why = "it cannot be read";
-  } else if (SaveData::FromJson(text.str(), out, why)) {
+  if (ReadSave(Path(), text, why) && SaveData::FromJson(text, out, why)) {
     return LoadResult::Loaded;
   }
   SetAside(why);

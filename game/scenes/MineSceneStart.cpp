@@ -43,7 +43,7 @@ void MineSceneStart::SpawnTick() {
     return;
   }
   // Full: the tick waits where it is and goes on once a block bursts.
-  const int room = maxLivingBlocks - field->LivingCount();
+  const int room = maxLivingBlocks - field->LivingCount() - field->PendingCount();
   if (room <= 0) return;
   field->timter += engine::Time::DeltaTime();
   if (field->timter < field->duration) return;

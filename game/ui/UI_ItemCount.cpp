@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/core/GameEvent.hpp"
 #include "game/core/GameWatcher.hpp"
+#include "game/core/Saturating.hpp"
 #include "game/ui/CompactCount.hpp"
 
 namespace game {
@@ -37,9 +38,11 @@ void UI_ItemCount::ItemCountMod(int _index, int _delta) {
   if (_delta != 0 && _index == itemIndex) AnimText(_delta);
 }
 
-void UI_ItemCount::AnimText(int _delta) {
+void UI_ItemCount::AnimText(int _delta) { AnimTo(SaturatingAdd(currentCount, _delta)); }
+
+void UI_ItemCount::AnimTo(int _total) {
   const int from = currentCount;
-  currentCount += _delta;
+  currentCount = _total;
 
   if (engine::Image* image = icon.Get()) {
     if (!seq_scaleChange.IsActive()) {

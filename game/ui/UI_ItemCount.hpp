@@ -23,8 +23,11 @@ class UI_ItemCount : public engine::Component {
   bool compactCount = false;
 
   void ItemCountMod(int _index, int _delta);
-  // Applies a change and animates it.
+  // Applies a change and animates it. The total stops at the ends of int's
+  // range rather than wrap.
   void AnimText(int _delta);
+  // Counts to `_total` the way a change does (a restored game, for one).
+  void AnimTo(int _total);
 
   void Start() override;
 };

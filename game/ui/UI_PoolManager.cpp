@@ -1,5 +1,7 @@
 #include "game/ui/UI_PoolManager.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
@@ -77,7 +79,7 @@ void UI_PoolManager::Set_GetItemIcon_Coin_AtPosition(int _itemIndex, engine::Vec
                                                      int _count) {
   if (_count <= 0) return;
   // Bound to this component: a burst still running when the UI goes stops there.
-  engine::Async::Run(*this, SpawnIcons(_itemIndex, _basePosi, _count));
+  engine::Async::Run(*this, SpawnIcons(_itemIndex, _basePosi, std::min(_count, kMaxIconsPerBurst)));
 }
 
 engine::Task UI_PoolManager::SpawnIcons(int _itemIndex, engine::Vector3 _basePosi, int _count) {
@@ -100,6 +102,7 @@ engine::Task UI_PoolManager::SpawnIcons(int _itemIndex, engine::Vector3 _basePos
         break;
       }
     }
+    if (unit == nullptr && static_cast<int>(pool_moveItemCont.size()) >= kMaxIcons) co_return;
     if (unit == nullptr) {
       engine::Transform* under = parent_forceTop ? &parent_forceTop->GetTransform() : nullptr;
       engine::SceneObject* made = GetWorld().Instantiate(pf_moveItemIcon, under);

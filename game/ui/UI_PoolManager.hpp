@@ -24,6 +24,15 @@ namespace game {
 class UI_PoolManager : public engine::Component {
  public:
   static UI_PoolManager* Inst() { return inst_.Get(); }
+  // Icons one burst launches at most. The loot counted is the block's whole
+  // count, however large; the icons only show it, and a burst of two billion
+  // would launch one a frame for a year. Above the biggest shipped loot (a
+  // chest's 25), so every shipped burst shows all its icons.
+  static constexpr int kMaxIconsPerBurst = 30;
+  // Icons the pool ever holds. With all of them in flight a burst shows no
+  // more: only a field of blocks with thousands of coins each bursting at
+  // once gets there, and past it every launch would scan a longer pool.
+  static constexpr int kMaxIcons = 240;
 
   UI_PoolManager();
 
@@ -46,8 +55,8 @@ class UI_PoolManager : public engine::Component {
   engine::CancellationTokenSource CTS;
   engine::Handle<engine::CanvasGroup> CG;
 
-  // Fire and forget: launches `_count` icons of the item from the screen point
-  // `_basePosi`, one per frame, each with sound effect 10.
+  // Fire and forget: launches `_count` icons (kMaxIconsPerBurst at most) of the
+  // item from the screen point `_basePosi`, one per frame, each with sound effect 10.
   void Set_GetItemIcon_Coin_AtPosition(int _itemIndex, engine::Vector3 _basePosi, int _count);
   // Fades the whole icon layer to `_setAlpha` over 0.25 s.
   void Set_Alpha(float _setAlpha);

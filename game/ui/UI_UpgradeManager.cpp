@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/core/GameTrace.hpp"
 #include "game/core/GameWatcher.hpp"
+#include "game/core/Saturating.hpp"
 #include "game/sound/SoundManager.hpp"
 
 namespace game {
@@ -90,7 +91,7 @@ void UI_UpgradeManager::Set_EnhanceInfo() {
 }
 
 void UI_UpgradeManager::OnClick_Enhance() {
-  ++enhanceCount;
+  enhanceCount = SaturatingAdd(enhanceCount, 1);
   if (enhanceCount < upgradeDuration) {
     SetEnhance();
   } else {
@@ -105,10 +106,12 @@ void UI_UpgradeManager::Spend(int cost1, int cost2) {
     engine::Log::Warning("upgrade panel: no game watcher, nothing spent");
     return;
   }
-  GameTrace::Emit("itemCountMod", {{"index", 1}, {"delta", -cost1}});
-  watcher->gameEvent.ev_ItemCountMod.Invoke(1, -cost1);
-  GameTrace::Emit("itemCountMod", {{"index", 2}, {"delta", -cost2}});
-  watcher->gameEvent.ev_ItemCountMod.Invoke(2, -cost2);
+  const int delta1 = SaturatingNegate(cost1);
+  const int delta2 = SaturatingNegate(cost2);
+  GameTrace::Emit("itemCountMod", {{"index", 1}, {"delta", delta1}});
+  watcher->gameEvent.ev_ItemCountMod.Invoke(1, delta1);
+  GameTrace::Emit("itemCountMod", {{"index", 2}, {"delta", delta2}});
+  watcher->gameEvent.ev_ItemCountMod.Invoke(2, delta2);
 }
 
 void UI_UpgradeManager::SetEnhance() {
@@ -127,14 +130,14 @@ void UI_UpgradeManager::SetEnhance() {
 engine::Task UI_UpgradeManager::SetUpgrade() {
   if (engine::SceneObject* idle = obj_idleEffect.Get()) idle->SetActive(false);
   if (engine::SceneObject* button = obj_button.Get()) button->SetActive(false);
-  upgradeCount += upgradeAddCount;
+  upgradeCount = SaturatingAdd(upgradeCount, upgradeAddCount);
   if (upgradeCount == 1) Restart(eff_upgrade_1);
   if (upgradeCount == 2) Restart(eff_upgrade_2);
   // Paid at the price in force before this upgrade.
   const int paid1 = enhanceCost1;
   const int paid2 = enhanceCost2;
   GameTrace::Emit("upgrade", {{"upgradeCount", upgradeCount},
-                              {"pickaxeIndex", pickaxeIndex + upgradeAddCount},
+                              {"pickaxeIndex", SaturatingAdd(pickaxeIndex, upgradeAddCount)},
                               {"cost1", paid1},
                               {"cost2", paid2}});
   Spend(paid1, paid2);
@@ -142,7 +145,7 @@ engine::Task UI_UpgradeManager::SetUpgrade() {
 
   co_await engine::Async::Delay(200);
   PlaySound(kUpgradeSound);
-  pickaxeIndex += upgradeAddCount;
+  pickaxeIndex = SaturatingAdd(pickaxeIndex, upgradeAddCount);
   ev_pickaxeChange.Invoke(pickaxeIndex);
   const PickaxeData* data = so_pickaxe ? so_pickaxe->GetPickaxeData(pickaxeIndex) : nullptr;
   if (data == nullptr) co_return;  // past the last pickaxe: the old one stays on show

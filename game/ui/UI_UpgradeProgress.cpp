@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/core/GameTrace.hpp"
 #include "game/core/GameWatcher.hpp"
+#include "game/core/Saturating.hpp"
 #include "game/ui/ItemIcons.hpp"
 
 namespace game {
@@ -177,14 +178,15 @@ void UI_UpgradeProgress::OnPress() {
   // and its presses back to zero.
   const bool upgraded = panel->enhanceCount == 0;
   const int tierBefore =
-      upgraded ? panel->upgradeCount - panel->UpgradeAddCount() : panel->upgradeCount;
+      upgraded ? SaturatingSub(panel->upgradeCount, panel->UpgradeAddCount()) : panel->upgradeCount;
   const ItemPrice* paid = so_progression->GetPrice(tierBefore, enhanceCount_);
   if (paid != nullptr) {
     if (GameWatcher* watcher = GameWatcher::Inst()) {
       for (int item = 3; item <= 4; ++item) {
         if (paid->Of(item) == 0) continue;
-        GameTrace::Emit("itemCountMod", {{"index", item}, {"delta", -paid->Of(item)}});
-        watcher->gameEvent.ev_ItemCountMod.Invoke(item, -paid->Of(item));
+        const int delta = SaturatingNegate(paid->Of(item));
+        GameTrace::Emit("itemCountMod", {{"index", item}, {"delta", delta}});
+        watcher->gameEvent.ev_ItemCountMod.Invoke(item, delta);
       }
     }
   }
@@ -214,8 +216,9 @@ void UI_UpgradeProgress::ShowPanelState() {
   const ItemPrice* price = CurrentPrice();
   const PickaxeTier* tier = so_progression ? so_progression->GetTier(UpgradeCount()) : nullptr;
   const bool upgradeNext =
-      tier != nullptr && enhanceCount_ + 1 == static_cast<int>(tier->presses.size()) &&
-      so_progression->GetTier(UpgradeCount() + panel->UpgradeAddCount()) != nullptr;
+      tier != nullptr &&
+      SaturatingAdd(enhanceCount_, 1) == static_cast<int>(tier->presses.size()) &&
+      so_progression->GetTier(SaturatingAdd(UpgradeCount(), panel->UpgradeAddCount())) != nullptr;
   SetText(txt_caption, price == nullptr ? "MAX" : upgradeNext ? "UPGRADE" : "ENHANCE");
   const ItemPrice none;
   const ItemPrice& shown = price != nullptr ? *price : none;

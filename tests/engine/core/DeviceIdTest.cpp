@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/DeviceId.hpp"
 #include "tests/support/TestWorld.hpp"
@@ -139,6 +140,64 @@ TEST_F(DeviceIdTest, UnwritableFallbackStillGivesAnIdAndWarnsWithoutIt) {
   EXPECT_TRUE(IsLowerHex64(id));
   ASSERT_EQ(t.CountLogs(engine::LogLevel::Warning, "for this run only"), 1);
   EXPECT_EQ(t.logs.front().text.find(id), std::string::npos);
+}
+
+// The generated id's file is private from the moment it exists, tightened if
+// an older run left it looser, and never reached through a symbolic link.
+TEST_F(DeviceIdTest, FallbackFileIsPrivateAndNeverFollowsALink) {
+  constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+  const auto sources = From({dir_ / "missing"});
+  const fs::path& file = sources.fallbackFile;
+  const fs::path target = dir_ / "elsewhere";
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    bool kept;  // the id is the file's and the file ends 0600
+  };
+  const Case cases[] = {
+      {"a new file", [] {}, true},
+      {"a world-readable file",
+       [&] {
+         std::ofstream(file) << "0123456789abcdef0123456789abcdef\n";
+         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write |
+                                   fs::perms::group_read | fs::perms::others_read);
+       },
+       true},
+      {"a link to another file",
+       [&] {
+         std::ofstream(target) << "not an id\n";
+         fs::permissions(target, fs::perms::owner_all | fs::perms::others_read);
+         fs::create_symlink(target, file);
+       },
+       false},
+      {"a link to nowhere", [&] { fs::create_symlink(dir_ / "nowhere", file); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file.parent_path());
+    fs::create_directories(file.parent_path());
+    c.arrange();
+    testing_support::TestWorld t;
+    const std::string id = DeviceId::Compute(sources, "s");
+    EXPECT_TRUE(IsLowerHex64(id));
+    if (c.kept) {
+      std::string stored;
+      std::ifstream(file) >> stored;
+      EXPECT_EQ(id, DeviceId::HmacSha256Hex(stored, "s"));
+      EXPECT_EQ(fs::symlink_status(file).permissions() & fs::perms::all, kPrivate);
+      EXPECT_TRUE(t.logs.empty());
+    } else {
+      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file))) << "the link is left as it was";
+      EXPECT_EQ(t.CountLogs(engine::LogLevel::Warning, "symbolic link"), 1);
+      EXPECT_FALSE(fs::exists(dir_ / "nowhere")) << "nothing made where the link points";
+      EXPECT_EQ(t.logs.front().text.find(id), std::string::npos);
+    }
+  }
+  // The linked file came out as it went in.
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not an id\n");
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_all | fs::perms::others_read);
 }
 
 TEST_F(DeviceIdTest, DefaultSourcesFollowXdgStateHome) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Time.hpp"
 #include "tests/game/field/FieldTestScene.hpp"
 
@@ -192,6 +194,26 @@ TEST_F(AttackAreaContTest, NothingStrikesBeforeTheHubIsReady) {
   s.t.StepSeconds(1.0f);
   EXPECT_TRUE(s.AreaShown());
   EXPECT_TRUE(target->hits.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A rhythm of zero, below zero or NaN strikes at the floor's pace, not every frame.
+TEST(AttackAreaContRhythm, NoRhythmStillLeavesTheFloorBetweenStrikes) {
+  for (float rhythm : {0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(), 1e-30f}) {
+    SCOPED_TRACE(rhythm);
+    DebugGameParam param;
+    param.minerDuration = rhythm;
+    FieldTestScene scene(param);
+    field_test::TraceCapture trace;
+    scene.Press({0.0f, 0.0f, 0.0f});
+    scene.t.StepSeconds(1.0f);
+    const std::size_t strikes = trace.Events("strike").size();
+    EXPECT_GE(strikes, 9u);
+    EXPECT_LE(strikes, static_cast<std::size_t>(1.0f / AttackAreaCont::kMinRhythm) + 1u);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/Time.hpp"
 #include "tests/game/field/FieldTestScene.hpp"
 
@@ -207,6 +209,44 @@ TEST_F(BlockContTest, RespawnDuringAHitsWaitDropsThatHit) {
   EXPECT_EQ(block->HP, 1);
   EXPECT_TRUE(trace.Events("burst").empty());
   EXPECT_TRUE(counts.empty());
+}
+
+// Hit points and hits at the ends of int's range: the hit points stop there
+// instead of wrapping, and a block bursts exactly when they reach 0 or less.
+TEST_F(BlockContTest, ExtremeHitPointsAndHitsNeverWrap) {
+  struct Case {
+    int hpMax;
+    int damage;
+    int hpAfter;
+    bool bursts;
+  };
+  const Case cases[] = {
+      {3, INT_MAX, 3 - INT_MAX, true},
+      {INT_MAX, INT_MAX, 0, true},
+      {INT_MAX, -1, INT_MAX, false},  // a negative hit heals, up to the top
+      {3, INT_MIN, INT_MAX, false},
+      {INT_MAX, INT_MAX - 1, 1, false},
+      {0, 1, 0, true},  // no hit points: born with one
+      {INT_MIN, 1, 0, true},
+  };
+  float x = -4.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.hpMax << " hit by " << c.damage);
+    const std::size_t before = counts.size();
+    BlockCont* block = s.PlaceBlock({x, 0.0f, 0.0f}, c.hpMax);
+    x += 1.0f;
+    block->itemCount = INT_MAX;  // counted whole, however few icons show it
+    EXPECT_TRUE(block->isAlive());
+    block->Damage(c.damage, false);
+    EXPECT_EQ(block->HP, c.hpAfter);
+    s.t.StepSeconds(1.5f);
+    EXPECT_EQ(block->GetSceneObject().ActiveSelf(), !c.bursts)
+        << "a burst block goes back to the pool";
+    ASSERT_EQ(counts.size() - before, c.bursts ? 1u : 0u);
+    if (c.bursts) {
+      EXPECT_EQ(counts.back().delta, INT_MAX);
+    }
+  }
 }
 
 TEST_F(BlockContTest, IdsAreDistinct) {

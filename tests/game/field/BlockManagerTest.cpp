@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
 
+#include "game/scenes/MineSceneStart.hpp"
 #include "tests/game/field/FieldTestScene.hpp"
 
 using namespace engine;
@@ -31,6 +34,7 @@ class BlockManagerTest : public ::testing::Test {
 TEST_F(BlockManagerTest, SpawnsStayInsideTheTileShareAndTurnOnlyAboutY) {
   TraceCapture trace;
   s.blocks->CreateBlock(300);
+  s.t.Step(4);  // more than one frame's share: the rest come over the next frames
   ASSERT_EQ(s.blocks->list_block.size(), 300u);
   float widest = 0.0f;
   for (const auto& h : s.blocks->list_block) {
@@ -142,6 +146,21 @@ TEST_F(BlockManagerTest, TemplateWithoutABlockIsReportedAndNotKept) {
   EXPECT_EQ(s.t.CountLogs(LogLevel::Error, "has no BlockCont"), 2);
 }
 
+TEST_F(BlockManagerTest, ATemplateSetUpAsAnotherKindIsReportedOnce) {
+  BlockData gold = Kind("OddGold", BlockType::Gold, 50, 3, 1, 3);
+  gold.blockType = BlockType::Stone;
+  BlockData red = Kind("OddRed", BlockType::Red, 50, 3, 2, 3);
+  red.blockType = BlockType::Blue;
+  s.blocks->so_blockData = std::make_shared<SO_BlockData>(SO_BlockData{{gold, red}});
+  s.blocks->CreateBlock(40);
+  ASSERT_EQ(s.blocks->list_block.size(), 40u);
+  for (const auto& h : s.blocks->list_block) {
+    EXPECT_TRUE(h->BlockType() == BlockType::Stone || h->BlockType() == BlockType::Blue);
+  }
+  EXPECT_EQ(s.t.CountLogs(LogLevel::Warning, "is set up as kind"), 2);
+  EXPECT_EQ(s.t.CountLogs(LogLevel::Warning, "'Block_OddGold' is set up as kind Gold"), 1);
+}
+
 TEST_F(BlockManagerTest, NothingToDrawOrPlaceIsReported) {
   s.blocks->so_blockData = nullptr;
   s.blocks->CreateBlock(1);
@@ -176,6 +195,72 @@ TEST(BlockManagerPopIn, BlocksPopInToTheirDrawnSizes) {
   EXPECT_GE(smallest, 0.85f);
   EXPECT_LE(largest, 1.15f);
   EXPECT_GT(largest - smallest, 0.05f);  // not all one size
+}
+
+}  // namespace
+
+namespace {
+
+// Tuning far outside anything sensible, as a data file might still hold it,
+// run through the scene's own spawning (first fill, then the hub's ticks):
+// no frame makes more than its share, the field never passes its limit (the
+// scene's cap, or the manager's own without one), and a pause of zero, below
+// zero or NaN still leaves kMinSpawnInterval between ticks.
+TEST(BlockManagerBounds, HostileTuningKeepsTheFieldBounded) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr int kLimit = BlockManager::kMaxShownBlocks;
+  struct Case {
+    const char* name;
+    int initial, createMin, createMax;
+    float pauseMin, pauseMax;
+    int cap;
+    float seconds;
+    int lo, hi;  // blocks on the field at the end
+  };
+  // The manager's first pause is 3 s, so the ticks start there.
+  const Case cases[] = {
+      {"first fill of INT_MAX", INT_MAX, 3, 5, 1.5f, 3.0f, 0, 0.75f, kLimit, kLimit},
+      {"first fill of INT_MAX, capped", INT_MAX, 3, 5, 1.5f, 3.0f, 36, 0.5f, 36, 36},
+      {"a million a tick", 10, 1000000, 1000001, 1.5f, 3.0f, 0, 3.8f, kLimit, kLimit},
+      {"a million a tick, capped", 10, 1000000, 1000001, 1.5f, 3.0f, 36, 3.5f, 36, 36},
+      {"everything at the top", INT_MAX, INT_MAX - 1, INT_MAX, 0.0f, 0.0f, 0, 0.75f, kLimit,
+       kLimit},
+      // One block a tick; ticks from 3 s on, at least 0.1 s apart: 11 at most by 4 s.
+      {"no pause", 0, 1, 2, 0.0f, 0.0f, 0, 4.0f, 8, 11},
+      {"a pause below zero", 0, 1, 2, -5.0f, -1.0f, 0, 4.0f, 8, 11},
+      {"a NaN pause", 0, 1, 2, kNaN, kNaN, 0, 4.0f, 8, 11},
+      {"a pause span past float", 0, 1, 2, -3e38f, 3e38f, 0, 4.0f, 1, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DebugGameParam p;
+    p.initialBlock = c.initial;
+    p.blockCreateCount_min = c.createMin;
+    p.blockCreateCount_max = c.createMax;
+    p.blockDuration_min = c.pauseMin;
+    p.blockDuration_max = c.pauseMax;
+    FieldTestScene s(p);
+    auto* start = s.t.world.CreateObject("Start")->AddComponent<MineSceneStart>();
+    start->placeChest = false;
+    start->maxLivingBlocks = c.cap;
+    const int limit = c.cap > 0 ? c.cap : kLimit;
+
+    std::size_t made = 0;
+    int worstFrame = 0;
+    const int frames = static_cast<int>(c.seconds * 60.0f + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+      s.t.Step();
+      const std::size_t now = s.blocks->list_block.size();
+      worstFrame = std::max(worstFrame, static_cast<int>(now - made));
+      made = now;
+      ASSERT_LE(s.blocks->LivingCount(), limit) << "frame " << i;
+    }
+    EXPECT_LE(worstFrame, BlockManager::kSpawnsPerFrame);
+    EXPECT_LE(made, static_cast<std::size_t>(limit)) << "nothing made past the limit";
+    EXPECT_GE(s.blocks->LivingCount(), c.lo);
+    EXPECT_LE(s.blocks->LivingCount(), c.hi);
+    EXPECT_GE(s.blocks->duration, BlockManager::kMinSpawnInterval);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <vector>
 
+#include "engine/core/Time.hpp"
 #include "tests/game/field/LaserTestScene.hpp"
 
 using namespace engine;
@@ -137,4 +139,26 @@ TEST(LaserManager, TwoShotsBeforeTheTargetBurstsBothHitTheSameBlock) {
   EXPECT_EQ(hp, (std::vector<int>{50, -50}));  // the second burst it
   EXPECT_EQ(trace.Events("burst").size(), 1u);
   EXPECT_TRUE(s.pool->pool_pickaxe.empty());  // lasers swing no pickaxe
+}
+
+// A pause of zero, below zero or NaN between shots fires at the floor's pace, not every frame.
+TEST(LaserManager, NoPauseStillLeavesTheFloorBetweenShots) {
+  for (float pause : {0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(pause);
+    TraceCapture trace;
+    LaserTestScene s(1000000);
+    DebugGameParam live = s.params->debugGameParam[0];
+    live.durationLaser_min = pause;
+    live.durationLaser_max = pause;
+    s.watcher->Set_LiveGameParam(live);
+    s.blocks->CreateBlock(3);
+    s.t.StepSeconds(4.0f);  // the first pause was drawn from the shipped 1..3 s
+    const double from = Time::TimeSinceStart();
+    s.t.StepSeconds(1.0f);
+    std::size_t shots = 0;
+    for (const auto& e : trace.Events("laser")) shots += e["time"].get<double>() > from ? 1 : 0;
+    EXPECT_GE(shots, 8u);
+    EXPECT_LE(shots, static_cast<std::size_t>(1.0f / LaserManager::kMinInterval) + 1u);
+    EXPECT_GE(s.laser->targetDuration, LaserManager::kMinInterval);
+  }
 }

@@ -38,6 +38,17 @@ TEST(PoolManager, FiveSimultaneousHitsMakeFiveThenReuseThem) {
   EXPECT_EQ(s.pool->pool_pickaxe.size(), 6u);
 }
 
+TEST(PoolManager, SwingsBeyondThePoolsLimitAreNotShown) {
+  FieldTestScene s;
+  for (int i = 0; i < PoolManager::kMaxPickaxes; ++i)
+    ASSERT_NE(s.pool->Set_Pickaxe(vec3::zero), nullptr);
+  EXPECT_EQ(s.pool->Set_Pickaxe(vec3::zero), nullptr);
+  EXPECT_EQ(s.pool->pool_pickaxe.size(), static_cast<std::size_t>(PoolManager::kMaxPickaxes));
+  EXPECT_EQ(s.t.CountLogs(LogLevel::Error), 0);
+  s.t.StepSeconds(0.55f);
+  EXPECT_NE(s.pool->Set_Pickaxe(vec3::zero), nullptr) << "a finished swing is free again";
+}
+
 TEST(PoolManager, AboutHalfOfTheSwingsAreMirroredAndEachIsPlacedOnItsBlock) {
   FieldTestScene s;
   int mirrored = 0;

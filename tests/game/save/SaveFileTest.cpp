@@ -1,6 +1,7 @@
 // The save on disk: a round trip, damaged files kept aside, and a write cut
 // short before its rename leaving the old save as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,19 @@ TEST_F(SaveFileTest, ADamagedOrForeignSaveIsKeptAsideAndTheGameStartsFresh) {
           "enhanceCount": 0, "music": true, "effects": true, "hintDone": false})",
       R"({"version": 1, "counts": [1,2,3,4], "pickaxeIndex": "two", "upgradeCount": 0,
           "enhanceCount": 0, "music": true, "effects": true, "hintDone": false})",
+      // Numbers past int (read as an int they would wrap: 4294967296 to 0), then a
+      // file far larger than any save.
+      R"({"version": 1, "counts": [1,2,3,4], "pickaxeIndex": 4294967296, "upgradeCount": 0,
+          "enhanceCount": 0, "music": true, "effects": true, "hintDone": false})",
+      R"({"version": 1, "counts": [1,2,3,4], "pickaxeIndex": 0, "upgradeCount": -2147483649,
+          "enhanceCount": 0, "music": true, "effects": true, "hintDone": false})",
+      R"({"version": 1, "counts": [1,2,3,4], "pickaxeIndex": 0, "upgradeCount": 0,
+          "enhanceCount": 18446744073709551615, "music": true, "effects": true, "hintDone": false})",
+      R"({"version": 1, "counts": [1,2,18446744073709551615,4], "pickaxeIndex": 0,
+          "upgradeCount": 0, "enhanceCount": 0, "music": true, "effects": true, "hintDone": false})",
+      R"({"version": 1, "counts": [1,2,3,1e400], "pickaxeIndex": 0, "upgradeCount": 0,
+          "enhanceCount": 0, "music": true, "effects": true, "hintDone": false})",
+      std::string(70000, ' ') + good,
   };
   int n = 0;
   for (const std::string& text : cases) {
@@ -81,6 +95,18 @@ TEST_F(SaveFileTest, ADamagedOrForeignSaveIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_FALSE(fs::exists(file.Path()));
   }
   EXPECT_EQ(t.CountLogs(engine::LogLevel::Warning, "kept it as save.damaged-"), n);
+}
+
+// A pipe at the save's path would block the start for good if it were read.
+TEST_F(SaveFileTest, ASaveThatIsNoRegularFileIsSetAsideUnread) {
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "save.json").c_str(), 0600), 0);
+  SaveFile file(dir);
+  SaveData out;
+  EXPECT_EQ(file.Load(out), SaveFile::LoadResult::Damaged);
+  EXPECT_EQ(t.CountLogs(engine::LogLevel::Warning, "not a regular file"), 1);
+  EXPECT_TRUE(fs::is_fifo(file.BackupPath()));
+  EXPECT_TRUE(file.Write(Sample())) << "a fresh save takes its place";
 }
 
 TEST_F(SaveFileTest, AWriteCutShortBeforeTheRenameLeavesTheOldSave) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,25 @@ TEST(UI_ItemCount, NegativeChangeCountsDownPastZero) {
   EXPECT_TRUE(std::is_sorted(shown.rbegin(), shown.rend()));
   EXPECT_EQ(shown.front() > -15 && shown.front() < 10, true);
   EXPECT_EQ(s.label->Text(), "-15");
+}
+
+TEST(UI_ItemCount, TotalsStopAtTheEndsOfTheRange) {
+  struct Case {
+    int first, second, total;
+  };
+  const Case cases[] = {
+      {INT_MAX, 1, INT_MAX},   {INT_MAX, INT_MAX, INT_MAX}, {INT_MIN, -1, INT_MIN},
+      {-10, INT_MIN, INT_MIN}, {INT_MAX, INT_MIN, -1},
+  };
+  for (const Case& c : cases) {
+    CounterScene s;
+    s.counter->ItemCountMod(1, c.first);
+    s.t.Step(3);
+    s.counter->ItemCountMod(1, c.second);
+    s.t.StepSeconds(0.6f);
+    EXPECT_EQ(s.counter->currentCount, c.total) << c.first << " then " << c.second;
+    EXPECT_EQ(s.label->Text(), std::to_string(c.total));
+  }
 }
 
 TEST(UI_ItemCount, OverlappingChangesEndOnTheSum) {

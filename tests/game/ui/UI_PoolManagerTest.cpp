@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -162,6 +163,28 @@ TEST(UI_PoolManager, BurstLaunchesOneIconPerFrameWithItsSound) {
   EXPECT_NEAR(glm::length(s.Unit(2)->GetTransform().Position() - kCoinCounter), 0.0f, 1e-3f);
   s.t.StepSeconds(0.3f);
   EXPECT_EQ(s.Busy(), 0);
+}
+
+// The loot counted stays whole (the block raises it); what shows it is capped
+// per burst and in all, and every burst still ends.
+TEST(UI_PoolManager, HugeBurstsShowOnlyAFewIconsAndEnd) {
+  struct Case {
+    int bursts, count, built;
+  };
+  const Case cases[] = {
+      {1, INT_MAX, UI_PoolManager::kMaxIconsPerBurst},
+      {20, 30, UI_PoolManager::kMaxIcons},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.bursts << " x " << c.count);
+    PoolScene s;
+    for (int i = 0; i < c.bursts; ++i) s.pool->Set_GetItemIcon_Coin_AtPosition(1, kBase, c.count);
+    s.t.Step(UI_PoolManager::kMaxIconsPerBurst + 30);
+    EXPECT_EQ(s.iconsBuilt, c.built);
+    s.t.StepSeconds(6.0f);  // the last one's stagger, flight and shrink
+    EXPECT_EQ(s.Busy(), 0);
+    EXPECT_EQ(s.iconsBuilt, c.built) << "the bursts are over";
+  }
 }
 
 TEST(UI_PoolManager, IdleIconsAreReusedBeforeNewOnes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -224,6 +225,24 @@ TEST_F(UI_UpgradeManagerTest, ClosingMidUpgradeStillLandsTheUpgrade) {
   m.Init();
   EXPECT_EQ(m.tmp_title->Text(), "Iron");
   EXPECT_EQ(PriceLabels(), (std::pair<std::string, std::string>{"30", "2"}));
+}
+
+TEST_F(UI_UpgradeManagerTest, CountsAndPricesAtTheEndsOfTheRangeNeverWrap) {
+  m.Init();
+  m.UpgradeAddCount(INT_MAX);
+  m.upgradeCount = INT_MAX - 1;
+  m.pickaxeIndex = INT_MAX - 1;
+  m.upgradeDuration = INT_MAX;
+  m.enhanceCount = INT_MAX;  // full: the next press upgrades
+  m.enhanceCost1 = INT_MIN;  // paying it is the largest gain an int holds
+  m.enhanceCost2 = INT_MAX;
+  m.OnClick_Enhance();
+  s.t.StepSeconds(0.6f);
+  EXPECT_EQ(m.upgradeCount, INT_MAX);
+  EXPECT_EQ(m.pickaxeIndex, INT_MAX);
+  EXPECT_EQ(m.enhanceCount, 0);
+  EXPECT_EQ(s.coins->currentCount, INT_MAX);
+  EXPECT_EQ(s.red->currentCount, -INT_MAX);
 }
 
 TEST(UI_UpgradeManager, ThePriceTable) {
