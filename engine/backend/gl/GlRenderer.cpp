@@ -622,7 +622,7 @@ void GlRenderer::DrawQuads(QuadSpace space, const Texture* texture, BlendMode bl
   if (space == QuadSpace::Screen && blend == BlendMode::Transparent && texture != nullptr &&
       atlasOn_ && atlasReady_ && UiAtlas::Fits(*texture)) {
     // A batch already on the atlas must be drawn before the atlas's texels change.
-    if (atlas_.WouldUpload(*texture) && pendingTexture_ == atlas_.Name()) Flush();
+    if (atlas_.WouldOverwrite(*texture) && pendingTexture_ == atlas_.Name()) Flush();
     if (const UiAtlas::Place* place = atlas_.Find(*texture)) {
       QueueAtlasQuads(quads, place);
       return;
@@ -738,10 +738,7 @@ void GlRenderer::Flush() {
   }
   if (pendingTexture_ == fontTexture_ && fontVersion_ != font_.Version()) UploadFont();
   const bool atlas = atlasReady_ && pendingTexture_ == atlas_.Name();
-  if (atlas) {
-    atlas_.SyncFont(font_);
-    atlas_.Prepare();
-  }
+  if (atlas) atlas_.SyncFont(font_);
   const Program& p = *quadProgram_;
   glUseProgram(p.id);
   glUniform1i(p.atlas, atlas ? 1 : 0);

@@ -62,7 +62,6 @@ void UiAtlas::Shutdown() {
   entries_.clear();
   nextShelfY_ = 0;
   fontVersion_ = 0;
-  dirty_ = false;
 }
 
 bool UiAtlas::Fits(const Texture& t) {
@@ -70,9 +69,9 @@ bool UiAtlas::Fits(const Texture& t) {
          t.GetWrapMode() == TextureWrapMode::Clamp && t.GetFilterMode() == FilterMode::Bilinear;
 }
 
-bool UiAtlas::WouldUpload(const Texture& texture) const {
+bool UiAtlas::WouldOverwrite(const Texture& texture) const {
   const auto it = entries_.find(texture.Id());
-  return it == entries_.end() ? Fits(texture) : it->second.version != texture.Version();
+  return it != entries_.end() && it->second.packed && it->second.version != texture.Version();
 }
 
 const UiAtlas::Place* UiAtlas::Find(const Texture& texture) {
@@ -117,14 +116,49 @@ bool UiAtlas::Allocate(int width, int height, Place& place) {
 }
 
 void UiAtlas::Upload(const Texture& texture, const Place& place) {
-  const int w = place.width + 2 * kGutter;
-  const int h = place.height + 2 * kGutter;
-  WithGutter(texture.Data(), place.width, place.height, kGutter, w, h, scratch_);
   glBindTexture(GL_TEXTURE_2D, name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, place.x - kGutter, place.y - kGutter, w, h, GL_RGBA,
-                  GL_UNSIGNED_BYTE, scratch_.data());
-  dirty_ = true;
+  // Each level with a gutter of its own edge texels: what clamping that level
+  // of the image's own texture would read. The levels are the image's 2x2 box
+  // averages, as its own mipmaps would be made.
+  const int levels = place.mipmaps ? kLevels : 1;
+  int w = place.width, h = place.height;
+  const std::uint8_t* pixels = texture.Data();
+  for (int level = 0; level < levels; ++level) {
+    if (level > 0) {
+      const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+      level_.resize(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) * 4);
+      for (int y = 0; y < nh; ++y) {
+        const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+        for (int x = 0; x < nw; ++x) {
+          const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+          for (int c = 0; c < 4; ++c) {
+            const auto at = [&](int px, int py) {
+              return static_cast<int>(
+                  pixels[(static_cast<std::size_t>(py) * static_cast<std::size_t>(w) +
+                          static_cast<std::size_t>(px)) *
+                             4 +
+                         static_cast<std::size_t>(c)]);
+            };
+            const int sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
+            level_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(nw) +
+                    static_cast<std::size_t>(x)) *
+                       4 +
+                   static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((sum + 2) / 4);
+          }
+        }
+      }
+      next_.swap(level_);
+      pixels = next_.data();
+      w = nw;
+      h = nh;
+    }
+    const int g = kGutter >> level;
+    WithGutter(pixels, w, h, g, w + 2 * g, h + 2 * g, scratch_);
+    glTexSubImage2D(GL_TEXTURE_2D, level, (place.x - kGutter) >> level,
+                    (place.y - kGutter) >> level, w + 2 * g, h + 2 * g, GL_RGBA, GL_UNSIGNED_BYTE,
+                    scratch_.data());
+  }
 }
 
 void UiAtlas::SyncFont(const FontAtlas& font) {
@@ -151,14 +185,6 @@ void UiAtlas::SyncFont(const FontAtlas& font) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, scratch_.data());
   fontVersion_ = font.Version();
-  dirty_ = true;
-}
-
-void UiAtlas::Prepare() {
-  if (!dirty_) return;
-  glBindTexture(GL_TEXTURE_2D, name_);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  dirty_ = false;
 }
 
 }  // namespace engine

@@ -5,9 +5,10 @@
 //
 // Layout: the font at the origin, images packed on shelves to its right. An
 // image sits 16 texels in from its cell's corner (cells start on multiples of
-// 16), with its edge texels repeated out over that gutter: a bilinear sample at
-// its border reads what clamp-to-edge would on a texture of its own, and its
-// first kLevels - 1 mipmap levels line up texel for texel with that texture's.
+// 16), and every one of its first kLevels mipmap levels is written with that
+// level's edge texels repeated out over the gutter: a bilinear sample at its
+// border, at any of those levels, reads what clamp-to-edge would on a texture
+// of its own, texel for texel.
 // The font and images without mipmaps are sampled at the full-size level (the
 // quad vertex says so), so they look as they did alone too.
 //
@@ -54,13 +55,12 @@ class UiAtlas {
   // The image's place, packed and uploaded on first use or after it changed;
   // null when it does not fit or there is no room.
   const Place* Find(const Texture& texture);
-  // True when using `texture` now would upload it (new, or changed since).
-  bool WouldUpload(const Texture& texture) const;
+  // True when using `texture` now would write over texels already in use: it
+  // was packed before and has changed since. (A new image goes to free space.)
+  bool WouldOverwrite(const Texture& texture) const;
   // Copies the font in when it changed since last time.
   void SyncFont(const FontAtlas& font);
   bool FontCurrent(const FontAtlas& font) const { return fontVersion_ == font.Version(); }
-  // Before drawing from the atlas: rebuilds the mipmaps if anything was uploaded.
-  void Prepare();
 
  private:
   struct Entry {
@@ -81,10 +81,11 @@ class UiAtlas {
   int nextShelfY_ = 0;
   Vector2 fontScale_{1.0f};
   std::uint64_t fontVersion_ = 0;
-  bool dirty_ = false;
   std::vector<Shelf> shelves_;
   std::unordered_map<std::uint64_t, Entry> entries_;  // by Texture::Id
-  std::vector<std::uint8_t> scratch_;                 // an image with its gutter, uploaded
+  std::vector<std::uint8_t> scratch_;                 // a level with its gutter, uploaded
+  std::vector<std::uint8_t> level_;                   // mipmap levels while they are made
+  std::vector<std::uint8_t> next_;
 };
 
 }  // namespace engine
