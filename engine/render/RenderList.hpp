@@ -162,7 +162,9 @@ class RenderList {
   std::span<const TransparentDraw> TransparentDraws() const { return transparentDraws_; }
 
   std::size_t MeshInstanceCount() const { return instanceCount_; }
-  // Instanced calls for the batches plus one per sprite and per particle batch.
+  // Instanced calls for the batches plus one per sprite and per particle batch:
+  // at most what a backend issues (the GL one draws the quads of one texture,
+  // blend, queue and sorting order together).
   std::size_t DrawCallCount() const {
     return opaque_.size() + transparent_.size() + sprites_.size() + particleBatches_.size();
   }
