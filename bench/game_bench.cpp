@@ -6,10 +6,11 @@
 //   BM_MineCollect/N  the main camera's render list (RenderList::Collect) of the
 //                     same running scene with N live blocks; needs no GL.
 // Counters of BM_MineFrame: allocs_per_frame (heap allocations per timed frame
-// in steady state), pool_growth_frames (timed frames in which a block had to be
-// instantiated because no pooled one of its kind was free: the pool only grows,
-// ever more rarely; their allocations go to pool_growth_allocs, not to
-// allocs_per_frame) and live_blocks (living blocks at the end of the run).
+// in steady state), pool_growth_frames (timed frames in which a block or a
+// flying loot icon had to be instantiated because no pooled one was free, or
+// the tween pool took a new chunk: those pools only grow, ever more rarely;
+// their allocations go to pool_growth_allocs, not to allocs_per_frame) and
+// live_blocks (living blocks at the end of the run).
 // Counters of BM_MineCollect, per frame: batches (mesh batches; the GL backend
 // draws each with one instanced call), draw_calls (RenderList::DrawCallCount:
 // batches plus sprites and particle batches), mesh_instances, mesh_renderers
@@ -29,9 +30,11 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderList.hpp"
 #include "engine/render/RenderRegistry.hpp"
+#include "engine/tween/TweenManager.hpp"
 #include "game/adcapture/AutoplayFinger.hpp"
 #include "game/field/BlockManager.hpp"
 #include "game/scenes/GameScenes.hpp"
+#include "game/ui/UI_PoolManager.hpp"
 
 namespace {
 
@@ -55,7 +58,13 @@ void TopUpField(int target) {
   if (live < target) game::BlockManager::Inst()->CreateBlock(target - live);
 }
 
-std::size_t PooledBlocks() { return game::BlockManager::Inst()->list_block.size(); }
+// Blocks and flying icons ever made, and tween slots: these pools grow on
+// demand and never shrink.
+std::size_t Pooled(engine::World& world) {
+  return game::BlockManager::Inst()->list_block.size() +
+         game::UI_PoolManager::Inst()->pool_moveItemCont.size() +
+         world.Service<engine::TweenManager>().Capacity();
+}
 
 // Loads the mine with the finger held down for good, and warms it up with
 // `liveBlocks` kept on the field.
@@ -103,11 +112,11 @@ void BM_MineFrame(benchmark::State& state) {
   std::uint64_t growthAllocs = 0;
   std::int64_t growthFrames = 0;
   for (auto _ : state) {
-    const std::size_t pooled = PooledBlocks();
+    const std::size_t pooled = Pooled(world);
     const std::uint64_t before = bench::AllocationCount();
     world.Step(kDt);
     const std::uint64_t made = bench::AllocationCount() - before;
-    if (PooledBlocks() == pooled) {
+    if (Pooled(world) == pooled) {
       steadyAllocs += made;
       ++steadyFrames;
     } else {

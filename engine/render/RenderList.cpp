@@ -115,17 +115,12 @@ void RenderList::Reset(const RenderView& view) {
   opaque_.clear();
   transparent_.clear();
   instanceCount_ = 0;
-  gathers_.clear();
+  for (Gather& g : gathers_) g.count = 0;
   rendererGather_.clear();
-  rendererModel_.clear();
   sprites_.clear();
   particleBatches_.clear();
   particleVertices_.clear();
   transparentDraws_.clear();
-  if (++stamp_ == 0) {
-    for (Slot& s : table_) s.stamp = 0;
-    stamp_ = 1;
-  }
   if (view.frustumCull) {
     // Rows of the clip matrix give the planes: row3 +- row0 (left, right), +- row1, +- row2.
     const Matrix4x4 m = view.projection * view.view;
@@ -134,7 +129,11 @@ void RenderList::Reset(const RenderView& view) {
     const Vector4 r2(m[0][2], m[1][2], m[2][2], m[3][2]);
     const Vector4 r3(m[0][3], m[1][3], m[2][3], m[3][3]);
     const Vector4 planes[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
-    std::copy(std::begin(planes), std::end(planes), planes_);
+    // A camera that stays put keeps every unmoved renderer's verdict.
+    if (!std::equal(std::begin(planes), std::end(planes), planes_)) {
+      std::copy(std::begin(planes), std::end(planes), planes_);
+      if (++viewStamp_ == 0) viewStamp_ = 1;
+    }
   }
 }
 
@@ -149,80 +148,149 @@ bool RenderList::Visible(const Bounds& b) const {
 }
 
 void RenderList::GrowTable() {
-  const std::size_t size = std::max<std::size_t>(64, table_.size() * 2);
-  std::vector<Slot> old = std::move(table_);
-  table_.assign(size, Slot{});
-  const std::size_t mask = size - 1;
-  for (const Slot& s : old) {
-    if (s.stamp != stamp_) continue;
-    std::size_t i = HashKey(s.key.mesh, s.key.material, s.key.texture, s.key.sortingOrder) & mask;
+  // Emptied by moving the stamp on, then every gather put back.
+  const std::size_t size = std::max<std::size_t>(64, table_.size());
+  const std::size_t wanted = (gathers_.size() + 1) * 2 > size ? size * 2 : size;
+  if (table_.size() != wanted) table_.assign(wanted, Slot{});
+  if (++stamp_ == 0) {
+    for (Slot& s : table_) s.stamp = 0;
+    stamp_ = 1;
+  }
+  const std::size_t mask = table_.size() - 1;
+  for (std::uint32_t g = 0; g < gathers_.size(); ++g) {
+    const Key& k = gathers_[g].key;
+    std::size_t i = HashKey(k.mesh, k.material, k.texture, k.sortingOrder) & mask;
     while (table_[i].stamp == stamp_) i = (i + 1) & mask;
-    table_[i] = s;
+    table_[i] = {k, stamp_, g};
   }
 }
 
-std::uint32_t RenderList::GatherFor(const Key& key, const std::shared_ptr<Mesh>& mesh,
-                                    const std::shared_ptr<Material>& material,
-                                    const std::shared_ptr<Texture>& texture) {
-  if ((gathers_.size() + 1) * 2 > table_.size()) GrowTable();
+void RenderList::DropUnusedGathers() {
+  const auto unused = [](const Gather& g) { return g.count == 0; };
+  if (std::none_of(gathers_.begin(), gathers_.end(), unused)) return;
+  std::erase_if(gathers_, unused);
+  GrowTable();
+}
+
+std::uint32_t RenderList::GatherFor(const Key& key, const MeshRenderer& r) {
+  if (table_.empty() || (gathers_.size() + 1) * 2 > table_.size()) GrowTable();
   const std::size_t mask = table_.size() - 1;
   std::size_t i = HashKey(key.mesh, key.material, key.texture, key.sortingOrder) & mask;
   while (table_[i].stamp == stamp_) {
     if (table_[i].key == key) return table_[i].gather;
     i = (i + 1) & mask;
   }
+  static const std::shared_ptr<Texture> kNoTexture;
   const auto index = static_cast<std::uint32_t>(gathers_.size());
   Gather& g = gathers_.emplace_back();
   g.key = key;
-  g.mesh = mesh;
-  g.material = material;
-  g.texture = texture;
-  g.values = MaterialValues(*material);
+  g.mesh = r.GetMesh();
+  g.material = r.SharedMaterial();
+  g.texture = MainTextureOf(*g.material, r.PropertyBlock(), kNoTexture);
+  g.values = MaterialValues(*g.material);
+  g.materialVersion = g.material->Version();
   table_[i] = {key, stamp_, index};
   return index;
 }
 
+void RenderList::Refresh(const Seen& seen, Record& rec, InstanceData& data) {
+  const Mesh& mesh = *seen.mesh;
+  const Material& material = *seen.material;
+  const bool same = rec.handleIndex == seen.handleIndex &&
+                    rec.handleGeneration == seen.handleGeneration && rec.handleIndex != 0;
+  const bool moved = !same || rec.transformVersion != seen.transformVersion || rec.mesh != &mesh ||
+                     rec.meshId != mesh.Id() || rec.meshVersion != mesh.Version();
+  const bool restyled = !same || rec.material != &material || rec.materialId != material.Id() ||
+                        rec.materialVersion != material.Version() ||
+                        rec.blockVersion != seen.blockVersion;
+  if (!moved && !restyled) return;
+  rec.handleIndex = seen.handleIndex;
+  rec.handleGeneration = seen.handleGeneration;
+  if (restyled) {
+    static const std::shared_ptr<Texture> kNoTexture;
+    const Matrix4x4 model = data.model;
+    data = MaterialValues(material);
+    data.model = model;
+    const MaterialPropertyBlock& block = seen.renderer->PropertyBlock();
+    if (!block.IsEmpty()) ApplyBlock(block, data);
+    rec.texture = MainTextureOf(material, block, kNoTexture).get();
+    rec.material = &material;
+    rec.materialId = material.Id();
+    rec.materialVersion = material.Version();
+    rec.blockVersion = seen.blockVersion;
+  }
+  if (moved) {
+    data.model = seen.object->GetTransform().LocalToWorldMatrix();
+    rec.bounds = TransformBounds(data.model, mesh.GetBounds());
+    rec.viewStamp = 0;
+    rec.transformVersion = seen.transformVersion;
+    rec.mesh = &mesh;
+    rec.meshId = mesh.Id();
+    rec.meshVersion = mesh.Version();
+  }
+}
+
 void RenderList::CollectMeshes(const RenderRegistry& registry) {
-  static const std::shared_ptr<Texture> kNoTexture;
   constexpr std::uint32_t kSkip = ~0u;
   const auto renderers = registry.MeshRenderers();
+  const std::size_t n = renderers.size();
+  if (records_.size() < n) {
+    records_.resize(n);
+    recordData_.resize(n);
+  }
+  seen_.resize(n);
 
-  // Pass 1: find each renderer's batch and count the batches' instances.
-  const Material* lastMaterial = nullptr;
-  const std::shared_ptr<Texture>* lastTexture = &kNoTexture;
-  for (const MeshRenderer* r : renderers) {
-    const std::shared_ptr<Mesh>& mesh = r->GetMesh();
-    const std::shared_ptr<Material>& material = r->SharedMaterial();
-    if (mesh == nullptr || material == nullptr ||
-        !InMask(view_.cullingMask, r->GetSceneObject().Layer())) {
+  // What the renderers say, then what their objects say: two short loops of
+  // independent loads.
+  for (std::size_t i = 0; i < n; ++i) {
+    const MeshRenderer& r = *renderers[i];
+    Seen& s = seen_[i];
+    s.renderer = &r;
+    s.mesh = r.GetMesh().get();
+    s.material = r.SharedMaterial().get();
+    s.object = &r.GetSceneObject();
+    s.blockVersion = r.PropertyBlockVersion();
+    s.handleIndex = r.HandleIndex();
+    s.handleGeneration = r.HandleGeneration();
+    s.sortingOrder = r.SortingOrder();
+  }
+  for (Seen& s : seen_) {
+    s.layer = s.object->Layer();
+    s.transformVersion = s.object->GetTransform().Version();
+  }
+
+  // Bring each drawn renderer's record up to date, find its batch and count the
+  // batches' instances; a record's batch of the last frame is mostly still its own.
+  for (std::size_t i = 0; i < n; ++i) {
+    const Seen& s = seen_[i];
+    if (s.mesh == nullptr || s.material == nullptr || !InMask(view_.cullingMask, s.layer)) {
       rendererGather_.push_back(kSkip);
-      rendererModel_.push_back(nullptr);
       continue;
     }
-    const Matrix4x4& model = r->GetTransform().LocalToWorldMatrix();
-    rendererModel_.push_back(&model);
-    if (!Visible(TransformBounds(model, mesh->GetBounds()))) {
+    Record& rec = records_[i];
+    Refresh(s, rec, recordData_[i]);
+    if (view_.frustumCull && rec.viewStamp != viewStamp_) {
+      rec.visible = Visible(rec.bounds);
+      rec.viewStamp = viewStamp_;
+    }
+    if (view_.frustumCull && !rec.visible) {
       rendererGather_.push_back(kSkip);
       continue;
     }
-    // Neighbours in the list mostly share a material: its texture is looked up once for them.
-    const std::shared_ptr<Texture>* blockTexture = BlockTexture(r->PropertyBlock());
-    if (material.get() != lastMaterial) {
-      lastMaterial = material.get();
-      lastTexture = &MaterialTexture(*material, kNoTexture);
+    const Key key{s.mesh, s.material, rec.texture,
+                  s.material->IsTransparent() ? s.sortingOrder : 0};
+    if (rec.gather >= gathers_.size() || !(gathers_[rec.gather].key == key)) {
+      rec.gather = GatherFor(key, *s.renderer);
     }
-    const std::shared_ptr<Texture>& texture =
-        blockTexture != nullptr ? *blockTexture : *lastTexture;
-    const Key key{mesh.get(), material.get(), texture.get(),
-                  material->IsTransparent() ? r->SortingOrder() : 0};
-    const std::uint32_t g = GatherFor(key, mesh, material, texture);
-    ++gathers_[g].count;
-    rendererGather_.push_back(g);
+    ++gathers_[rec.gather].count;
+    rendererGather_.push_back(rec.gather);
   }
 
   // Batch order: opaque before transparent; opaque grouped by queue, material, mesh.
   order_.clear();
-  for (std::uint32_t i = 0; i < gathers_.size(); ++i) order_.push_back(i);
+  for (std::uint32_t i = 0; i < gathers_.size(); ++i) {
+    if (gathers_[i].count > 0) order_.push_back(i);
+  }
   std::sort(order_.begin(), order_.end(), [this](std::uint32_t x, std::uint32_t y) {
     const Gather& a = gathers_[x];
     const Gather& b = gathers_[y];
@@ -246,32 +314,32 @@ void RenderList::CollectMeshes(const RenderRegistry& registry) {
   if (instances_.size() < total) instances_.resize(total);
   instanceCount_ = total;
 
-  // Pass 2: write every instance into its batch's run.
-  for (std::size_t i = 0; i < renderers.size(); ++i) {
+  // Pass 2: copy every drawn record into its batch's run.
+  for (std::size_t i = 0; i < n; ++i) {
     const std::uint32_t g = rendererGather_[i];
     if (g == kSkip) continue;
-    Gather& gather = gathers_[g];
-    InstanceData& d = instances_[gather.cursor++];
-    d = gather.values;
-    d.model = *rendererModel_[i];
-    const MaterialPropertyBlock& block = renderers[i]->PropertyBlock();
-    if (!block.IsEmpty()) ApplyBlock(block, d);
+    instances_[gathers_[g].cursor++] = recordData_[i];
   }
 
   for (std::uint32_t i : order_) {
     Gather& g = gathers_[i];
     const bool transparent = g.material->IsTransparent();
     MeshBatch& b = (transparent ? transparent_ : opaque_).emplace_back();
+    if (g.materialVersion != g.material->Version()) {
+      g.values = MaterialValues(*g.material);
+      g.materialVersion = g.material->Version();
+    }
     b.blend = g.material->GetBlendMode();
     b.renderQueue = g.material->RenderQueue();
     b.sortingOrder = g.key.sortingOrder;
     b.materialValues = g.values;
     b.firstInstance = g.cursor - g.count;
     b.instances = std::span<const InstanceData>(instances_.data() + b.firstInstance, g.count);
-    b.mesh = std::move(g.mesh);
-    b.material = std::move(g.material);
-    b.mainTexture = std::move(g.texture);
+    b.mesh = g.mesh;
+    b.material = g.material;
+    b.mainTexture = g.texture;
   }
+  DropUnusedGathers();
 }
 
 void RenderList::Collect(World& world, const RenderView& view, RenderList& out) {

@@ -18,12 +18,19 @@
 // instance of the frame sits in one array (opaque batches first, in batch
 // order), so a backend can upload them in one go. After a first frame of the
 // same size, Collect allocates nothing.
+//
+// A list remembers what it derived from each mesh renderer (world box, batch
+// key, the instance record with overrides resolved) and derives it again only
+// when the renderer, its transform's version, its mesh, its material or its
+// property block changed, so a frame in which little moves costs little. Keep
+// one list per view that is collected every frame to get the most from it.
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/core/Layers.hpp"
+#include "engine/math/Bounds.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/math/Matrix4x4.hpp"
 #include "engine/render/Material.hpp"
@@ -35,6 +42,8 @@ namespace engine {
 
 class World;
 class RenderRegistry;
+class MeshRenderer;
+class SceneObject;
 
 // The camera's part, given by the caller (the camera lives elsewhere).
 struct RenderView {
@@ -153,7 +162,9 @@ class RenderList {
   std::span<const TransparentDraw> TransparentDraws() const { return transparentDraws_; }
 
   std::size_t MeshInstanceCount() const { return instanceCount_; }
-  // Instanced calls for the batches plus one per sprite and per particle batch.
+  // Instanced calls for the batches plus one per sprite and per particle batch:
+  // at most what a backend issues (the GL one draws the quads of one texture,
+  // blend, queue and sorting order together).
   std::size_t DrawCallCount() const {
     return opaque_.size() + transparent_.size() + sprites_.size() + particleBatches_.size();
   }
@@ -167,13 +178,16 @@ class RenderList {
     bool operator==(const Key&) const = default;
   };
   // A batch while the frame is gathered: instances are counted first, then written
-  // straight into their place in instances_.
+  // straight into their place in instances_. Gathers stay from frame to frame
+  // while any renderer is drawn with them (their references keep the key's
+  // pointers from being reused), so records can remember theirs.
   struct Gather {
     Key key;
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     std::shared_ptr<Texture> texture;
     InstanceData values;
+    std::uint64_t materialVersion = 0;  // of `values`
     std::uint32_t count = 0;
     std::uint32_t cursor = 0;  // next free instance while writing
   };
@@ -188,11 +202,47 @@ class RenderList {
     float distance;
     TransparentDraw draw;
   };
+  // What the list derived from one registered mesh renderer, kept at the
+  // renderer's registry slot from frame to frame, with what it was derived
+  // from. The renderer is told apart by its handle (slot and generation), which
+  // no later object repeats; meshes and materials by Id(), which is never reused.
+  struct Record {
+    std::uint32_t handleIndex = 0;  // 0: nothing derived yet
+    std::uint32_t handleGeneration = 0;
+    std::uint32_t transformVersion = 0;
+    std::uint32_t viewStamp = 0;  // `visible` holds for this view; 0: test again
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    const Texture* texture = nullptr;  // the batch key's, resolved with the values
+    std::uint32_t gather = 0;          // last frame's; checked against its key
+    std::uint64_t meshId = 0;
+    std::uint64_t meshVersion = 0;
+    std::uint64_t materialId = 0;
+    std::uint64_t materialVersion = 0;
+    std::uint64_t blockVersion = 0;
+    Bounds bounds;  // world space
+    bool visible = false;
+  };
+  // A renderer's fields that decide whether its record still holds, read in
+  // passes of their own over the registry so that the cache misses of one
+  // renderer overlap those of the next rather than queue behind them.
+  struct Seen {
+    const MeshRenderer* renderer;
+    const Mesh* mesh;
+    const Material* material;
+    const SceneObject* object;
+    std::uint64_t blockVersion;
+    std::uint32_t handleIndex;
+    std::uint32_t handleGeneration;
+    std::uint32_t transformVersion;
+    int sortingOrder;
+    int layer;
+  };
   void Reset(const RenderView& view);
-  std::uint32_t GatherFor(const Key& key, const std::shared_ptr<Mesh>& mesh,
-                          const std::shared_ptr<Material>& material,
-                          const std::shared_ptr<Texture>& texture);
+  void Refresh(const Seen& seen, Record& rec, InstanceData& data);
+  std::uint32_t GatherFor(const Key& key, const MeshRenderer& r);
   void GrowTable();
+  void DropUnusedGathers();
   void CollectMeshes(const RenderRegistry& registry);
   bool Visible(const Bounds& worldBounds) const;
   void SortTransparent();
@@ -212,10 +262,13 @@ class RenderList {
   // Scratch, kept for its capacity.
   std::vector<Gather> gathers_;
   std::vector<std::uint32_t> rendererGather_;  // per registered mesh renderer; kSkip if not drawn
-  // Its world matrix, found in the first pass: the transform's own cache, which
-  // nothing changes while the list is collected.
-  std::vector<const Matrix4x4*> rendererModel_;
-  Vector4 planes_[6];  // clip planes when culling (xyz normal, w offset)
+  // Per registry slot: what was derived, and the instance record it gave
+  // (world matrix and resolved values), apart since only the drawn are copied.
+  std::vector<Record> records_;
+  std::vector<InstanceData> recordData_;
+  std::vector<Seen> seen_;
+  Vector4 planes_[6]{};          // clip planes when culling (xyz normal, w offset)
+  std::uint32_t viewStamp_ = 1;  // moves on whenever the planes change
   std::vector<std::uint32_t> order_;
   // Open-addressing table from key to gather, emptied by bumping the stamp.
   std::vector<Slot> table_;

@@ -53,6 +53,9 @@ void RenderRegistry::Add(Renderer& r) {
     case RendererKind::Particles:
       r.registrySlot_ = static_cast<int>(particles_.size());
       particles_.push_back(static_cast<ParticleSystem*>(&r));
+      // Every awake system is a registered one: room for all of them now means
+      // waking one mid-frame never grows the list.
+      awake_.reserve(particles_.capacity());
       Wake(static_cast<ParticleSystem&>(r));
       break;
   }

@@ -30,7 +30,10 @@ const std::shared_ptr<Material>& Renderer::GetMaterial() {
   return material_;
 }
 
-void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+  block_ = block;
+  ++blockVersion_;
+}
 
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
 

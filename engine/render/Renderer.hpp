@@ -41,6 +41,10 @@ class Renderer : public Component {
   void GetPropertyBlock(MaterialPropertyBlock& out) const;
   bool HasPropertyBlock() const { return !block_.IsEmpty(); }
   const MaterialPropertyBlock& PropertyBlock() const { return block_; }
+  // Bumped by every SetPropertyBlock. The block's own Version() travels with
+  // copies, so two different blocks applied in turn can carry the same one;
+  // this counter cannot repeat, and readers that cache resolved values use it.
+  std::uint64_t PropertyBlockVersion() const { return blockVersion_; }
 
   // Drawn order among transparent renderers of one queue: higher draws later (on top).
   int SortingOrder() const { return sortingOrder_; }
@@ -67,6 +71,7 @@ class Renderer : public Component {
   std::shared_ptr<Material> material_;
   bool ownsMaterial_ = false;  // material_ is this renderer's private copy
   MaterialPropertyBlock block_;
+  std::uint64_t blockVersion_ = 0;
   int sortingOrder_ = 0;
   RenderRegistry* registry_ = nullptr;  // set while registered
   int registrySlot_ = -1;

@@ -28,8 +28,8 @@ void UI_CounterBar::Fit() {
   auto* bar = GetSceneObject().GetComponent<engine::RectTransform>();
   if (bar == nullptr) return;
 
-  std::vector<float> widths;
-  widths.reserve(slots.size());
+  std::vector<float>& widths = widths_;
+  widths.clear();
   float total = 0.0f;
   for (const Slot& slot : slots) {
     const engine::Label* label = slot.label.Get();
@@ -50,7 +50,11 @@ void UI_CounterBar::Fit() {
       if (size.x != w) pill->SetSizeDelta({w, size.y});
       const engine::Vector2 at{x + w * scale / 2.0f, pill->AnchoredPosition().y};
       if (pill->AnchoredPosition() != at) pill->SetAnchoredPosition(at);
-      pill->GetTransform().SetLocalScale({scale, scale, 1.0f});
+      // Set only on change: a write marks the pill and its subtree moved.
+      const engine::Vector3 pillScale{scale, scale, 1.0f};
+      if (pill->GetTransform().LocalScale() != pillScale) {
+        pill->GetTransform().SetLocalScale(pillScale);
+      }
     }
     x += (w + gap) * scale;
   }

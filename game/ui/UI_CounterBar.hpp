@@ -38,6 +38,9 @@ class UI_CounterBar : public engine::Component {
   // Sizes and places the pills for the labels' current text.
   void Fit();
   void LateUpdate() override { Fit(); }
+
+ private:
+  std::vector<float> widths_;  // scratch of Fit, kept so a frame allocates nothing
 };
 
 }  // namespace game

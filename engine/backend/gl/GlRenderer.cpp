@@ -126,13 +126,23 @@ void main() {
 constexpr const char* kQuadFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D uTex;
+uniform int uAtlas;
 in vec2 vUv;
 in vec4 vColor;
 in float vSdf;
 out vec4 fragColor;
 void main() {
-  vec4 t = texture(uTex, vUv);
-  if (vSdf > 0.5) {
+  vec4 t;
+  if (uAtlas == 1) {
+    // The UI atlas has mipmaps for the images that had their own; text (1) and
+    // images without (2) keep to the full-size level, as their own textures would.
+    vec4 filtered = texture(uTex, vUv);
+    vec4 base = textureLod(uTex, vUv, 0.0);
+    t = vSdf > 0.5 ? base : filtered;
+  } else {
+    t = texture(uTex, vUv);
+  }
+  if (vSdf > 0.5 && vSdf < 1.5) {
     // Distance field: a smooth edge about one screen pixel wide at any size.
     float w = clamp(fwidth(t.a) * 0.75, 0.002, 0.25);
     fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, t.a));
@@ -220,7 +230,7 @@ struct GlRenderer::Program {
   GLuint id = 0;
   GLint viewProjection = -1, crackST = -1, mainTex = -1, crackTex = -1, lightDirection = -1,
         lightColor = -1, ambient = -1, cameraPosition = -1, glowColor = -1, lit = -1, crack = -1;
-  GLint matrix = -1, tex = -1;
+  GLint matrix = -1, tex = -1, atlas = -1;
 
   ~Program() {
     if (id != 0) glDeleteProgram(id);
@@ -323,6 +333,7 @@ bool GlRenderer::Init(int samples, std::string* error) {
   Program& q = *quadProgram_;
   q.matrix = q.At("uMatrix");
   q.tex = q.At("uTex");
+  q.atlas = q.At("uAtlas");
   glUseProgram(q.id);
   glUniform1i(q.tex, 0);
 
@@ -338,6 +349,7 @@ bool GlRenderer::Init(int samples, std::string* error) {
 
   glGenTextures(1, &fontTexture_);
   UploadFont();
+  atlasReady_ = atlas_.Init(font_);
 
   glGenBuffers(1, &instanceBuffer_);
   glGenBuffers(1, &quadBuffer_);
@@ -387,6 +399,8 @@ void GlRenderer::Shutdown() {
   textures_.clear();
   const GLuint textures[] = {whiteTexture_, fontTexture_};
   glDeleteTextures(2, textures);
+  atlas_.Shutdown();
+  atlasReady_ = false;
   const GLuint buffers[] = {instanceBuffer_, quadBuffer_, quadIndices_};
   glDeleteBuffers(3, buffers);
   glDeleteVertexArrays(1, &quadVao_);
@@ -631,6 +645,15 @@ void GlRenderer::DrawMeshBatch(const Mesh& mesh, const Material& material,
 void GlRenderer::DrawQuads(QuadSpace space, const Texture* texture, BlendMode blend,
                            std::span<const QuadVertex> quads) {
   if (quads.empty()) return;
+  if (space == QuadSpace::Screen && blend == BlendMode::Transparent && texture != nullptr &&
+      atlasOn_ && atlasReady_ && UiAtlas::Fits(*texture)) {
+    // A batch already on the atlas must be drawn before the atlas's texels change.
+    if (atlas_.WouldOverwrite(*texture) && pendingTexture_ == atlas_.Name()) Flush();
+    if (const UiAtlas::Place* place = atlas_.Find(*texture)) {
+      QueueAtlasQuads(quads, place);
+      return;
+    }
+  }
   const std::uint32_t name = TextureName(texture);
   if (space != pendingSpace_ || name != pendingTexture_ || blend != pendingBlend_ ||
       !SameClip(space)) {
@@ -643,29 +666,64 @@ void GlRenderer::DrawQuads(QuadSpace space, const Texture* texture, BlendMode bl
   pending_.insert(pending_.end(), quads.begin(), quads.end());
 }
 
-void GlRenderer::DrawAtlasQuads(std::span<const QuadVertex> quads) {
-  if (quads.empty()) return;
-  if (pendingSpace_ != QuadSpace::Screen || pendingTexture_ != fontTexture_ ||
+void GlRenderer::BeginScreenBatch(std::uint32_t texture) {
+  if (pendingSpace_ != QuadSpace::Screen || pendingTexture_ != texture ||
       pendingBlend_ != BlendMode::Transparent || !SameClip(QuadSpace::Screen)) {
     Flush();
   }
   TakeClip(QuadSpace::Screen);
   pendingSpace_ = QuadSpace::Screen;
-  pendingTexture_ = fontTexture_;
+  pendingTexture_ = texture;
   pendingBlend_ = BlendMode::Transparent;
+}
+
+void GlRenderer::QueueAtlasQuads(std::span<const QuadVertex> quads, const UiAtlas::Place* place) {
+  BeginScreenBatch(atlas_.Name());
+  const std::size_t first = pending_.size();
+  pending_.insert(pending_.end(), quads.begin(), quads.end());
+  if (place == nullptr) {
+    RemapFontQuads(first);
+    return;
+  }
+  // The image's uvs, into its place; level 0 only unless it had mipmaps of its own.
+  const float sx = static_cast<float>(place->width) / static_cast<float>(atlas_.Width());
+  const float sy = static_cast<float>(place->height) / static_cast<float>(atlas_.Height());
+  const float ox = static_cast<float>(place->x) / static_cast<float>(atlas_.Width());
+  const float oy = static_cast<float>(place->y) / static_cast<float>(atlas_.Height());
+  const float mode = place->mipmaps ? 0.0f : 2.0f;
+  for (std::size_t i = first; i < pending_.size(); ++i) {
+    QuadVertex& v = pending_[i];
+    v.uv = {ox + v.uv.x * sx, oy + v.uv.y * sy};
+    v.sdf = mode;
+  }
+}
+
+void GlRenderer::RemapFontQuads(std::size_t first) {
+  const Vector2 scale = atlas_.FontScale();
+  for (std::size_t i = first; i < pending_.size(); ++i) {
+    QuadVertex& v = pending_[i];
+    v.uv *= scale;
+    // Untextured rectangles sample the solid texel: at level 0, as in the font's texture.
+    if (v.sdf < 0.5f) v.sdf = 2.0f;
+  }
+}
+
+void GlRenderer::DrawAtlasQuads(std::span<const QuadVertex> quads) {
+  if (quads.empty()) return;
+  if (atlasOn_ && atlasReady_) {
+    QueueAtlasQuads(quads, nullptr);
+    return;
+  }
+  BeginScreenBatch(fontTexture_);
   pending_.insert(pending_.end(), quads.begin(), quads.end());
 }
 
 void GlRenderer::DrawText(const TextBlock& block) {
-  if (pendingSpace_ != QuadSpace::Screen || pendingTexture_ != fontTexture_ ||
-      pendingBlend_ != BlendMode::Transparent || !SameClip(QuadSpace::Screen)) {
-    Flush();
-  }
-  TakeClip(QuadSpace::Screen);
-  pendingSpace_ = QuadSpace::Screen;
-  pendingTexture_ = fontTexture_;
-  pendingBlend_ = BlendMode::Transparent;
+  const bool atlas = atlasOn_ && atlasReady_;
+  BeginScreenBatch(atlas ? atlas_.Name() : fontTexture_);
+  const std::size_t first = pending_.size();
   font_.Layout(block, pending_);
+  if (atlas) RemapFontQuads(first);
 }
 
 void GlRenderer::SetScreenClip(const Rect* clip) {
@@ -705,8 +763,11 @@ void GlRenderer::Flush() {
     quadIndexCapacity_ = capacity;
   }
   if (pendingTexture_ == fontTexture_ && fontVersion_ != font_.Version()) UploadFont();
+  const bool atlas = atlasReady_ && pendingTexture_ == atlas_.Name();
+  if (atlas) atlas_.SyncFont(font_);
   const Program& p = *quadProgram_;
   glUseProgram(p.id);
+  glUniform1i(p.atlas, atlas ? 1 : 0);
   if (pendingSpace_ == QuadSpace::World) {
     glUniformMatrix4fv(p.matrix, 1, GL_FALSE, &viewProjection_[0][0]);
     glEnable(GL_DEPTH_TEST);

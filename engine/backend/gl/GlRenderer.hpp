@@ -16,6 +16,7 @@
 
 #include "engine/backend/DrawTypes.hpp"
 #include "engine/backend/FontAtlas.hpp"
+#include "engine/backend/gl/UiAtlas.hpp"
 #include "engine/math/Matrix4x4.hpp"
 #include "engine/math/Rect.hpp"
 #include "engine/render/RenderList.hpp"
@@ -65,6 +66,10 @@ class GlRenderer {
   void DrawText(const TextBlock& block);
   // Screen quads drawn from now on show only inside `clip` (pixels); null: everywhere.
   void SetScreenClip(const Rect* clip);
+  // Screen quads of the font and of small images share one texture (UiAtlas) and
+  // so one draw call where they follow each other; on by default. Off, each
+  // image draws from its own texture (the frames look the same).
+  void SetUiAtlas(bool on) { atlasOn_ = on; }
   void EndFrame();
 
   // Waits until the GPU has done everything asked so far (benchmarks).
@@ -90,6 +95,12 @@ class GlRenderer {
   bool SameClip(QuadSpace space) const;
   void TakeClip(QuadSpace space);
   void UploadFont();
+  // Appends `quads` to a screen batch on the atlas, their uvs moved to `place`
+  // (null: they are font uvs).
+  void QueueAtlasQuads(std::span<const QuadVertex> quads, const UiAtlas::Place* place);
+  void RemapFontQuads(std::size_t first);
+  // Makes the pending batch a transparent screen batch on `texture` (drawing the last).
+  void BeginScreenBatch(std::uint32_t texture);
   void EvictUnused();
   void CountDraw(int triangles);
 
@@ -99,6 +110,9 @@ class GlRenderer {
   std::unordered_map<std::uint64_t, MeshGpu> meshes_;
   std::unordered_map<std::uint64_t, TextureGpu> textures_;
   FontAtlas font_;
+  UiAtlas atlas_;
+  bool atlasOn_ = true;
+  bool atlasReady_ = false;  // atlas_ was made
   std::uint32_t fontTexture_ = 0;
   std::uint64_t fontVersion_ = 0;
   std::uint32_t whiteTexture_ = 0;

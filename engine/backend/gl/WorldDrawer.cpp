@@ -48,32 +48,67 @@ void WorldDrawer::DrawView(World& world, GlRenderer& renderer, const RenderView&
     renderer.DrawMeshBatch(*b.mesh, *b.material, b.mainTexture.get(), b.blend, b.instances);
   }
   const auto transparent = list_.TransparentBatches();
-  const auto sprites = list_.Sprites();
-  const auto particles = list_.ParticleBatches();
-  for (const TransparentDraw& d : list_.TransparentDraws()) {
-    switch (d.kind) {
-      case TransparentKind::Mesh: {
-        const MeshBatch& b = transparent[d.index];
-        if (!b.mesh || !b.material) break;
+  const auto draws = list_.TransparentDraws();
+  for (std::size_t i = 0; i < draws.size();) {
+    if (draws[i].kind == TransparentKind::Mesh) {
+      const MeshBatch& b = transparent[draws[i].index];
+      if (b.mesh && b.material) {
         renderer.DrawMeshBatch(*b.mesh, *b.material, b.mainTexture.get(), b.blend, b.instances);
-        break;
       }
-      case TransparentKind::Sprite: {
-        const SpriteDraw& s = sprites[d.index];
-        quads_.clear();
-        QuadBuilder::AppendSprite(s, quads_);
-        const BlendMode blend = s.material ? s.material->GetBlendMode() : BlendMode::Transparent;
-        renderer.DrawQuads(QuadSpace::World, s.texture.get(), blend, quads_);
-        break;
-      }
-      case TransparentKind::Particles: {
-        const ParticleBatch& p = particles[d.index];
-        quads_.clear();
-        QuadBuilder::AppendParticles(p, list_.ParticleVertices(), view.view, quads_);
-        renderer.DrawQuads(QuadSpace::World, p.mainTexture.get(), p.blend, quads_);
-        break;
+      ++i;
+      continue;
+    }
+    // A run ends at a mesh or where the queue or sorting order moves on: those
+    // orders were asked for, only distance is left to the grouping.
+    const QuadState first = StateOf(draws[i]);
+    std::size_t end = i + 1;
+    while (end < draws.size() && draws[end].kind != TransparentKind::Mesh) {
+      const QuadState s = StateOf(draws[end]);
+      if (s.queue != first.queue || s.sortingOrder != first.sortingOrder) break;
+      ++end;
+    }
+    DrawQuadRun(renderer, view, draws.subspan(i, end - i));
+    i = end;
+  }
+}
+
+WorldDrawer::QuadState WorldDrawer::StateOf(const TransparentDraw& d) const {
+  if (d.kind == TransparentKind::Sprite) {
+    const SpriteDraw& s = list_.Sprites()[d.index];
+    return {s.texture.get(), s.material ? s.material->GetBlendMode() : BlendMode::Transparent,
+            s.material ? s.material->RenderQueue() : render_queue::kTransparent, s.sortingOrder};
+  }
+  const ParticleBatch& p = list_.ParticleBatches()[d.index];
+  return {p.mainTexture.get(), p.blend, p.renderQueue, p.sortingOrder};
+}
+
+void WorldDrawer::DrawQuadRun(GlRenderer& renderer, const RenderView& view,
+                              std::span<const TransparentDraw> run) {
+  // Sprites and particle systems of one queue and sorting order between two
+  // meshes go out one draw per texture and blend: each state's items in their
+  // back-to-front order, the states in the order their farthest item comes. Only
+  // items of different states swap, so a field full of bursts costs as many
+  // draws as it has kinds of particle, not one per burst.
+  states_.clear();
+  for (const TransparentDraw& d : run) {
+    const QuadState s = StateOf(d);
+    if (std::find_if(states_.begin(), states_.end(),
+                     [&](const QuadState& o) { return o.SameDraw(s); }) == states_.end()) {
+      states_.push_back(s);
+    }
+  }
+  for (const QuadState& state : states_) {
+    quads_.clear();
+    for (const TransparentDraw& d : run) {
+      if (!StateOf(d).SameDraw(state)) continue;
+      if (d.kind == TransparentKind::Sprite) {
+        QuadBuilder::AppendSprite(list_.Sprites()[d.index], quads_);
+      } else {
+        QuadBuilder::AppendParticles(list_.ParticleBatches()[d.index], list_.ParticleVertices(),
+                                     view.view, quads_);
       }
     }
+    renderer.DrawQuads(QuadSpace::World, state.texture, state.blend, quads_);
   }
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderList.hpp"
@@ -11,7 +16,7 @@ namespace engine {
 namespace {
 
 class RenderListTest : public ::testing::Test {
- protected:
+ public:
   MeshRenderer* Add(const std::shared_ptr<Mesh>& m, const std::shared_ptr<Material>& mat,
                     const Vector3& position = vec3::zero) {
     SceneObject* o = t.world.CreateObject("r");
@@ -349,6 +354,114 @@ TEST_F(RenderListTest, InstancesFormOneArrayInBatchOrderReusedEachFrame) {
   Collect();
   EXPECT_EQ(list.Instances().data(), storage);
 }
+
+// A list collected every frame remembers what it derived from each renderer;
+// after any one change it must still give what a list seeing the world for the
+// first time gives.
+struct ChangeCase {
+  const char* name;
+  void (*change)(RenderListTest& f, std::vector<MeshRenderer*>& rs, RenderView& view);
+};
+
+class RenderListChangeTest : public RenderListTest,
+                             public ::testing::WithParamInterface<ChangeCase> {
+ protected:
+  static void ExpectSameBatches(std::span<const MeshBatch> a, std::span<const MeshBatch> b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].mesh, b[i].mesh);
+      EXPECT_EQ(a[i].material, b[i].material);
+      EXPECT_EQ(a[i].mainTexture, b[i].mainTexture);
+      EXPECT_EQ(a[i].sortingOrder, b[i].sortingOrder);
+      EXPECT_EQ(a[i].firstInstance, b[i].firstInstance);
+      ASSERT_EQ(a[i].instances.size(), b[i].instances.size());
+      EXPECT_EQ(
+          std::memcmp(a[i].instances.data(), b[i].instances.data(), a[i].instances.size_bytes()), 0)
+          << "batch " << i;
+    }
+  }
+};
+
+TEST_P(RenderListChangeTest, MatchesAFreshList) {
+  auto glass = Material::Create("Unlit");
+  glass->SetBlendMode(BlendMode::Transparent);
+  std::vector<MeshRenderer*> rs;
+  for (int i = 0; i < 8; ++i) {
+    rs.push_back(Add(i % 3 == 0 ? Mesh::Sphere(6) : cube, i % 4 == 3 ? glass : lit,
+                     {static_cast<float>(i) - 4.0f, 0, 0}));
+  }
+  rs[1]->GetTransform().SetParent(&rs[0]->GetTransform());
+  RenderView view;
+  view.position = {0, 0, -10};
+  view.view = glm::lookAtLH(view.position, Vector3(0, 0, 0), vec3::up);
+  view.projection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.1f, 100.0f);
+  view.frustumCull = true;
+  Collect(view);
+  Collect(view);  // a second frame in which nothing changed
+
+  GetParam().change(*this, rs, view);
+  t.Step();
+  Collect(view);
+  RenderList fresh;
+  RenderList::Collect(t.world, view, fresh);
+  EXPECT_EQ(list.MeshInstanceCount(), fresh.MeshInstanceCount());
+  ExpectSameBatches(list.OpaqueBatches(), fresh.OpaqueBatches());
+  ExpectSameBatches(list.TransparentBatches(), fresh.TransparentBatches());
+}
+
+MaterialPropertyBlock Tint(const Color& c) {
+  MaterialPropertyBlock b;
+  b.SetColor("_Color", c);
+  return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKindOfChange, RenderListChangeTest,
+    ::testing::Values(
+        ChangeCase{"Move",
+                   [](auto&, auto& rs, auto&) {
+                     rs[2]->GetTransform().SetPosition({1, 2, 3});
+                   }},
+        ChangeCase{"MoveParent",
+                   [](auto&, auto& rs, auto&) {
+                     rs[0]->GetTransform().SetLocalScale({2, 1, 1});
+                   }},
+        ChangeCase{"OutOfView",
+                   [](auto&, auto& rs, auto&) {
+                     rs[4]->GetTransform().SetPosition({0, 0, -50});
+                   }},
+        ChangeCase{"CameraTurns",
+                   [](auto&, auto&, RenderView& v) {
+                     v.view = glm::lookAtLH(v.position, Vector3(30, 0, 0), vec3::up);
+                   }},
+        ChangeCase{"OtherMesh", [](auto&, auto& rs, auto&) { rs[2]->SetMesh(Mesh::Sphere(4)); }},
+        ChangeCase{
+            "OtherMaterial",
+            [](auto&, auto& rs, auto&) { rs[2]->SetSharedMaterial(Material::Create("Unlit")); }},
+        ChangeCase{"SharedMaterialEdited",
+                   [](auto& f, auto&, auto&) { f.lit->SetColor("_Color", Color::Red()); }},
+        // Two fresh blocks carry the same version of their own; the values differ.
+        ChangeCase{"AnotherBlockOfTheSameVersion",
+                   [](auto&, auto& rs, auto&) {
+                     rs[2]->SetPropertyBlock(Tint(Color::Green()));
+                     rs[5]->SetPropertyBlock(Tint(Color::Green()));
+                     rs[5]->SetPropertyBlock(Tint(Color::Blue()));
+                   }},
+        ChangeCase{"BlockTexture",
+                   [](auto&, auto& rs, auto&) {
+                     MaterialPropertyBlock b;
+                     b.SetTexture("_MainTex", Texture::Create(2, 2));
+                     rs[2]->SetPropertyBlock(b);
+                   }},
+        ChangeCase{"SortingOrder", [](auto&, auto& rs, auto&) { rs[3]->SetSortingOrder(4); }},
+        ChangeCase{"Disabled", [](auto&, auto& rs, auto&) { rs[2]->SetEnabled(false); }},
+        // The last renderer moves into the freed registry slot; a new one takes the end.
+        ChangeCase{"DestroyedAndReplaced",
+                   [](auto& f, auto& rs, auto&) {
+                     f.t.world.DestroyImmediate(&rs[2]->GetSceneObject());
+                     f.Add(f.cube, f.lit, {0.5f, 1, 0});
+                   }}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine

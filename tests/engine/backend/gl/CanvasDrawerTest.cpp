@@ -2,7 +2,12 @@
 #if DEEPVEIN_HAS_SDL
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "engine/backend/RgbaImage.hpp"
+#include "engine/backend/TextureLibrary.hpp"
 #include "engine/backend/gl/CanvasDrawer.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Camera.hpp"
@@ -146,6 +151,53 @@ TEST_F(CanvasDrawerTest, LabelDrawsInsideItsRect) {
   }
   EXPECT_GT(top, 100);  // four capital Ms make plenty of ink
   EXPECT_EQ(bottom, 0);
+}
+
+// Small images (with and without mipmaps, drawn larger and smaller than their
+// size) between labels: one draw call from the shared atlas, and the frame as
+// each image drawn from its own texture gives it.
+TEST_F(CanvasDrawerTest, AlternatingImagesAndTextShareOneDrawAndLookTheSame) {
+  DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(backend, kSize);
+  auto& library = t.world.Service<engine::TextureLibrary>();
+  struct Row {
+    int side;
+    bool mipmaps;
+    float drawn;  // on-screen size
+  };
+  const Row rows[] = {{16, false, 30}, {40, true, 12}, {24, false, 9}, {64, true, 45}};
+  for (int i = 0; i < 4; ++i) {
+    const Row& row = rows[i];
+    auto texture = engine::Texture::Create(row.side, row.side);
+    for (int y = 0; y < row.side; ++y) {
+      for (int x = 0; x < row.side; ++x) {
+        texture->SetPixel(x, y,
+                          Color((x * 7 + i * 50) % 256 / 255.0f, (y * 11) % 256 / 255.0f,
+                                (x + y) % 2 ? 1.0f : 0.2f, 1.0f));
+      }
+    }
+    texture->SetWrapMode(engine::TextureWrapMode::Clamp);
+    texture->SetMipMaps(row.mipmaps);
+    auto* o = t.world.CreateObject("icon", &canvas->GetTransform());
+    auto* rt = o->AddComponent<engine::RectTransform>();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetSizeDelta({row.drawn, row.drawn});
+    rt->SetAnchoredPosition({-35.0f + 23.0f * static_cast<float>(i), 10.0f});
+    o->AddComponent<Image>()->SetSprite(library.Sprite("icon" + std::to_string(i), texture));
+    auto* text = t.world.CreateObject("label", &canvas->GetTransform());
+    text->AddComponent<engine::Label>()->SetText(std::to_string(i * 7));
+  }
+  Frame(*backend);  // packs the images; later frames reuse them
+  const engine::RgbaImage shared = Frame(*backend);
+  EXPECT_EQ(backend->LastFrameStats().drawCalls, 1);
+  backend->Renderer().SetUiAtlas(false);
+  const engine::RgbaImage alone = Frame(*backend);
+  EXPECT_GT(backend->LastFrameStats().drawCalls, 4);
+  ASSERT_EQ(shared.pixels.size(), alone.pixels.size());
+  int worst = 0;
+  for (std::size_t i = 0; i < shared.pixels.size(); ++i) {
+    worst = std::max(worst, std::abs(shared.pixels[i] - alone.pixels[i]));
+  }
+  EXPECT_LE(worst, 2);  // texel for texel, up to the rounding of uvs and of mipmap averages
 }
 
 }  // namespace

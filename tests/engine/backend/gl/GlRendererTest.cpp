@@ -162,6 +162,36 @@ TEST_F(GlRendererTest, NearerOpaqueObjectsHideFartherOnes) {
   EXPECT_LT(centre[0], 40);
 }
 
+// Sprites of one sorting order, two textures alternating back to front, go out
+// as one draw per texture; a higher sorting order still draws on top.
+TEST_F(GlRendererTest, QuadsOfOneSortingOrderDrawOncePerTexture) {
+  DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(backend, kSize);
+  std::shared_ptr<engine::Texture> textures[2] = {engine::Texture::Create(2, 2),
+                                                  engine::Texture::Create(2, 2)};
+  textures[0]->Fill(Color::Red());
+  textures[1]->Fill(Color::Blue());
+  auto addSprite = [&](int texture, const Vector3& p, int order) {
+    auto* s = t.world.CreateObject("sprite")->AddComponent<engine::SpriteRenderer>();
+    s->SetSprite(engine::TextureSprite::Create(textures[texture]));
+    s->SetSize({0.4f, 0.4f});
+    s->SetSortingOrder(order);
+    s->GetSceneObject().GetTransform().SetPosition(p);
+    return s;
+  };
+  for (int i = 0; i < 10; ++i) {
+    addSprite(i % 2, {static_cast<float>(i) * 0.5f - 2.5f, -2.0f, static_cast<float>(i)}, 0);
+  }
+  // The farther one draws later, over the nearer, by its order: grouped with
+  // the other blues of order 0 it would go under the red.
+  addSprite(1, {0.0f, 1.0f, 2.0f}, 1);
+  addSprite(0, {0.0f, 1.0f, 0.0f}, 0);
+  const engine::RgbaImage image = Frame(*backend);
+  EXPECT_EQ(backend->LastFrameStats().drawCalls, 3);  // order 0: blue, red; order 1: blue
+  const std::uint8_t* top = PixelAt(image, *camera, {0.0f, 1.0f, 2.0f});
+  EXPECT_GT(top[2], 200);
+  EXPECT_LT(top[0], 40);
+}
+
 }  // namespace
 
 #endif  // DEEPVEIN_HAS_SDL
