@@ -14,17 +14,22 @@ TweenData* Tween::Data() const {
   return m != nullptr ? m->Resolve(*this) : nullptr;
 }
 
+const TweenData* Tween::Peek() const {
+  const TweenManager* m = Manager();
+  return m != nullptr ? m->Peek(*this) : nullptr;
+}
+
 // --- State ------------------------------------------------------------------------
 
-bool Tween::IsActive() const { return Data() != nullptr; }
+bool Tween::IsActive() const { return Peek() != nullptr; }
 
 bool Tween::IsPlaying() const {
-  const TweenData* t = Data();
+  const TweenData* t = Peek();
   return t != nullptr && t->playing && !t->complete;
 }
 
 bool Tween::IsComplete() const {
-  const TweenData* t = Data();
+  const TweenData* t = Peek();
   return t != nullptr && t->complete;
 }
 
@@ -36,13 +41,13 @@ float Tween::Elapsed(bool includeLoops) const {
 }
 
 float Tween::Duration(bool includeLoops) const {
-  const TweenData* t = Data();
+  const TweenData* t = Peek();
   if (t == nullptr) return 0.0f;
   return static_cast<float>(includeLoops ? TweenManager::FullDuration(*t) : t->duration);
 }
 
 int Tween::CompletedLoops() const {
-  const TweenData* t = Data();
+  const TweenData* t = Peek();
   return t != nullptr ? t->completedLoops : 0;
 }
 

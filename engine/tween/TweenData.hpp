@@ -61,6 +61,40 @@ enum class TweenKind : std::uint8_t {
 
 enum class TweenProperty : std::uint8_t { Position, LocalPosition, LocalEuler, LocalScale };
 
+// What one frame of a plain running float tween reads and writes, packed so
+// that the manager's tight loop streams through these and never opens the
+// slot: a started top-level Float tween, playing, not complete, with no target,
+// link or OnUpdate. While `on`, `position` here is the tween's and the slot's
+// copy is stale; anything else that looks at the tween first settles it (see
+// TweenManager::Settle), and every other field is a copy the slot still owns.
+struct TweenRun {
+  using Writer = SmallFunction<void(float)>::Invoker;
+  static constexpr std::uint8_t kOn = 1;
+  static constexpr std::uint8_t kLate = 2;          // UpdateType::Late
+  static constexpr std::uint8_t kUnscaled = 4;      // ignoreTimeScale
+  static constexpr std::uint8_t kOwnCopy = 8;       // out holds a copy of the setter itself
+  static constexpr std::uint8_t kFloatTarget = 16;  // out holds the float's address
+  static constexpr std::uint8_t kBackwards = 32;    // an odd yoyo loop
+  static constexpr std::uint8_t kIncremental = 64;  // LoopType::Incremental: add offset
+
+  // The float's address, a copy of a small plain setter, or the address of
+  // the setter's callable in the slot.
+  alignas(void*) unsigned char out[sizeof(void*)];
+  Writer write;
+  double position;
+  double duration;
+  double invDuration;
+  double from;
+  double to;
+  // Fixed for as long as the tween stays in the loop it is in.
+  double loopStart;  // where that loop starts
+  double endLimit;   // past this the tween ends (infinity: it never does)
+  double offset;     // what earlier incremental loops add
+  float overshoot;
+  Ease ease;
+  std::uint8_t state = 0;  // kOn and the rest; 0: the slot holds everything
+};
+
 // Aligned to cache lines: an update of a plain tweener reads only the first two
 // (three when it writes a float directly).
 struct alignas(64) TweenData {
@@ -117,6 +151,7 @@ struct alignas(64) TweenData {
   bool ignoreTimeScale = false;
   bool hasTarget = false;
   bool hasLink = false;
+  std::uint32_t run = kNone;  // its place in the manager's runs while it runs there
   ErasedFunction setter;
   Tween::Callback onUpdate;
   // A Float tween that writes a float directly, with no accessors. Past the

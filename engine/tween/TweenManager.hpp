@@ -112,8 +112,12 @@ class TweenManager final : public WorldService {
   const TweenData& Slot(std::uint32_t index) const {
     return chunks_[index >> kChunkBits][index & (kChunkSize - 1)];
   }
+  // The live tween a handle names, settled (see TweenRun) so that it may be
+  // read and changed.
   TweenData* Resolve(const Tween& handle);
-  const TweenData* Resolve(const Tween& handle) const;
+  // The same, unsettled: for reading what the tight loop never changes
+  // (everything but the position).
+  const TweenData* Peek(const Tween& handle) const;
   TweenData* ResolveTopLevel(const Tween& handle);
   Tween HandleOf(const TweenData& t) const { return Tween(id_, t.self, t.serial); }
 
@@ -126,8 +130,12 @@ class TweenManager final : public WorldService {
   void UpdateLateCount(TweenData& t);
   void Fire(TweenData& t, SmallFunction<void()> TweenData::*callback);
 
+  // The tight loop's side (Advance).
+  static bool StepRun(TweenRun& r, double dt);
+  void Settle(std::uint32_t run);
+  void TryRun(std::uint32_t run);
+
   // Timeline.
-  bool StepPlainFloat(TweenData& t, double dt);
   void Step(TweenData& t, double dt);
   bool Startup(TweenData& t);
   void GotoTop(TweenData& t, double position, Mode mode);
@@ -186,6 +194,7 @@ class TweenManager final : public WorldService {
   std::uint32_t id_ = 0;
   std::vector<std::unique_ptr<TweenData[]>> chunks_;
   std::vector<std::uint32_t> active_;  // top-level tweens in creation order (may hold dead ones)
+  std::vector<TweenRun> runs_;         // beside active_: runs_[i] is active_[i]'s
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> pendingFree_;  // killed, released when nothing runs
   int depth_ = 0;                           // passes and callbacks running
