@@ -75,6 +75,8 @@ class SmallFunction<R(Args...)> {
   // lambda that captures pointers by value); 0 otherwise. Copying that many
   // bytes of Storage() to suitably aligned memory makes such a copy.
   std::size_t PlainCopySize() const noexcept { return ops_ != nullptr ? ops_->plainSize : 0; }
+  // True when destroying it would do nothing: its storage may simply be reused.
+  bool TriviallyDestroyed() const noexcept { return ops_ == nullptr || ops_->destroy == nullptr; }
 
   R operator()(Args... args) const {
     if (ops_ == nullptr) throw std::bad_function_call();

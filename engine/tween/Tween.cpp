@@ -7,6 +7,9 @@
 
 namespace engine {
 
+const TweenFields TweenData::kFreshFields{};
+const TweenShape TweenData::kFreshShape{};
+
 TweenManager* Tween::Manager() const { return TweenManager::FromId(manager_); }
 
 TweenData* Tween::Data() const {
@@ -137,27 +140,42 @@ Tween Tween::SetAutoKill(bool autoKill) const {
 }
 
 Tween Tween::OnStart(Callback callback) const {
-  if (TweenData* t = Data()) t->onStart = std::move(callback);
+  if (TweenData* t = Data()) {
+    t->onStart = std::move(callback);
+    t->hooks |= TweenData::kOnStart;
+  }
   return *this;
 }
 
 Tween Tween::OnUpdate(Callback callback) const {
-  if (TweenData* t = Data()) t->onUpdate = std::move(callback);
+  if (TweenData* t = Data()) {
+    t->onUpdate = std::move(callback);
+    t->hooks |= TweenData::kOnUpdate;
+  }
   return *this;
 }
 
 Tween Tween::OnStepComplete(Callback callback) const {
-  if (TweenData* t = Data()) t->onStepComplete = std::move(callback);
+  if (TweenData* t = Data()) {
+    t->onStepComplete = std::move(callback);
+    t->hooks |= TweenData::kOnStepComplete;
+  }
   return *this;
 }
 
 Tween Tween::OnComplete(Callback callback) const {
-  if (TweenData* t = Data()) t->onComplete = std::move(callback);
+  if (TweenData* t = Data()) {
+    t->onComplete = std::move(callback);
+    t->hooks |= TweenData::kOnComplete;
+  }
   return *this;
 }
 
 Tween Tween::OnKill(Callback callback) const {
-  if (TweenData* t = Data()) t->onKill = std::move(callback);
+  if (TweenData* t = Data()) {
+    t->onKill = std::move(callback);
+    t->hooks |= TweenData::kOnKill;
+  }
   return *this;
 }
 

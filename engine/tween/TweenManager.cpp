@@ -267,6 +267,7 @@ TweenData& TweenManager::Allocate(TweenKind kind) {
   const std::uint32_t index = freeSlots_.back();
   freeSlots_.pop_back();
   TweenData& t = Slot(index);
+  t.Reset(index);
   t.kind = kind;
   t.serial = NextSerial();
   t.alive = true;
@@ -301,12 +302,7 @@ void TweenManager::Flush() {
   ++depth_;
   for (std::size_t i = 0; i < pendingFree_.size(); ++i) {
     const std::uint32_t index = pendingFree_[i];
-    TweenData& t = Slot(index);
-    t.~TweenData();
-    // Default-initialised, not value-initialised: every field has its default
-    // in the class, and zeroing the whole slot first would only cost time.
-    new (&t) TweenData;
-    t.self = index;
+    Slot(index).DropCallables();
     freeSlots_.push_back(index);
   }
   pendingFree_.clear();
@@ -347,7 +343,7 @@ void TweenManager::KillInternal(TweenData& t, bool fireOnKill) {
   } else {
     pendingFree_.push_back(t.self);
   }
-  if (fireOnKill) Fire(t, &TweenData::onKill);
+  if (fireOnKill && (t.hooks & TweenData::kOnKill) != 0) Fire(t, &TweenData::onKill);
 }
 
 // Nested tweens die silently with their sequence.
@@ -394,16 +390,19 @@ void TweenManager::Fire(TweenData& t, SmallFunction<void()> TweenData::*callback
 // --- Creation ---------------------------------------------------------------------------
 
 template <class T>
-Tween TweenManager::Value(TweenKind kind, SmallFunction<T()> getter, SmallFunction<void(T)> setter,
-                          const Vector4& end, double scalarEnd, float duration) {
+Tween TweenManager::Value(TweenKind kind, SmallFunction<T()>&& getter,
+                          SmallFunction<void(T)>&& setter, const Vector4& end, double scalarEnd,
+                          float duration) {
   if (!getter || !setter) {
     Log::Error("tween: a value tween needs both a getter and a setter");
     return {};
   }
   TweenData& t = Allocate(kind);
+  // Plain captures (pointers, numbers) need no destroying: dropping the slot
+  // then never opens the lines they sit on.
+  t.hasAccessors = !getter.TriviallyDestroyed() || !setter.TriviallyDestroyed();
   t.getter.Emplace<T()>(std::move(getter));
   t.setter.Emplace<void(T)>(std::move(setter));
-  t.hasAccessors = true;
   t.to = end;
   t.toScalar = scalarEnd;
   t.duration = std::max(0.0f, duration);
@@ -517,6 +516,7 @@ Tween TweenManager::DelayedCall(float delay, SmallFunction<void()> callback, boo
   t.ease = Ease::Linear;
   t.duration = std::max(0.0f, delay);
   t.onStepComplete = std::move(callback);
+  t.hooks |= TweenData::kOnStepComplete;
   t.ignoreTimeScale = ignoreTimeScale;
   return HandleOf(t);
 }
@@ -1206,6 +1206,7 @@ void TweenManager::InsertCallback(const Tween& sequence, double at,
   TweenData& c = Allocate(TweenKind::Callback);  // may add a chunk; slots stay put
   TweenData& seq = Slot(sequenceIndex);
   c.onComplete = std::move(callback);
+  c.hooks |= TweenData::kOnComplete;
   c.seqStart = c.seqEnd = std::max(0.0, at);
   c.startupDone = true;
   c.parent = sequenceIndex;

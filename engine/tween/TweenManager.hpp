@@ -186,7 +186,7 @@ class TweenManager final : public WorldService {
   void AddInterval(const Tween& sequence, double seconds, bool atFront);
   bool Nest(TweenData& s, TweenData& c, double at, bool atFront);
   template <class T>
-  Tween Value(TweenKind kind, SmallFunction<T()> getter, SmallFunction<void(T)> setter,
+  Tween Value(TweenKind kind, SmallFunction<T()>&& getter, SmallFunction<void(T)>&& setter,
               const Vector4& end, double scalarEnd, float duration);
   TweenData& TargetTween(TweenKind kind, Object& target, float duration);
 
