@@ -20,6 +20,12 @@
 // Memory: slots come in fixed chunks and are recycled, so creating a tween in a
 // warm pool allocates nothing as long as its callbacks, getters and setters fit
 // SmallFunction's inline buffer (captures of up to 40 bytes).
+//
+// Speed: a started top-level float tween with no target, link or OnUpdate runs
+// from a packed TweenRun beside its active-list entry instead of its slot, so a
+// pass over many of them streams through tens of bytes each. Every other tween,
+// and each of these at a loop change or its end, takes the general path; any
+// handle call settles a running tween back into its slot first.
 #include <cmath>
 #include <cstdint>
 #include <limits>
