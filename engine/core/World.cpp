@@ -40,6 +40,7 @@ World::~World() {
   // Services go last, newest first: later services may use earlier ones.
   while (!ownedServices_.empty()) ownedServices_.pop_back();
   services_.clear();
+  serviceSlots_.clear();
   if (gCurrent == this) gCurrent = nullptr;
 }
 

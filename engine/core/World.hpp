@@ -10,6 +10,8 @@
 //   4. LateUpdate of every component, then the LateUpdate point (late tweens),
 //      then the PostLateUpdate point
 //   5. deferred destroys, then a requested scene load
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -113,14 +115,22 @@ class World {
   bool QuitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
-  // The service of type S, created on first use.
+  // The service of type S, created on first use. Found by a small number per
+  // service type first: hashing the type's name costs more than the tween or
+  // coroutine that usually asks.
   template <class S>
   S& Service() {
+    const std::size_t slot = ServiceSlot<S>();
+    if (slot < serviceSlots_.size() && serviceSlots_[slot] != nullptr) {
+      return static_cast<S&>(*serviceSlots_[slot]);
+    }
     auto it = services_.find(std::type_index(typeid(S)));
     if (it != services_.end()) return static_cast<S&>(*it->second);
     auto owned = std::make_unique<S>(*this);
     S& ref = *owned;
     services_.emplace(std::type_index(typeid(S)), &ref);
+    if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+    serviceSlots_[slot] = &ref;
     ownedServices_.push_back(std::move(owned));
     return ref;
   }
@@ -186,7 +196,15 @@ class World {
   bool paused_ = false;
   bool quitRequested_ = false;
 
+  template <class S>
+  static std::size_t ServiceSlot() {
+    static const std::size_t slot = nextServiceSlot_.fetch_add(1);
+    return slot;
+  }
+  static inline std::atomic<std::size_t> nextServiceSlot_{0};
+
   std::unordered_map<std::type_index, WorldService*> services_;
+  std::vector<WorldService*> serviceSlots_;  // by ServiceSlot<S>(), null where not made
   std::vector<std::unique_ptr<WorldService>> ownedServices_;  // in creation order
 };
 

@@ -65,6 +65,19 @@ class SmallFunction<R(Args...)> {
 
   explicit operator bool() const noexcept { return ops_ != nullptr; }
 
+  // For a loop that calls the same function many times: the call itself, and
+  // the callable it is made on. Invoker(Storage(), args...) is operator().
+  using Invoker = R (*)(unsigned char* storage, Args&&... args);
+  Invoker GetInvoker() const noexcept { return ops_ != nullptr ? ops_->invoke : nullptr; }
+  unsigned char* Storage() const noexcept { return storage_; }
+  // Bytes a copy of the callable needs if that copy behaves exactly like it (a
+  // trivially copyable callable whose call changes nothing in it, such as a
+  // lambda that captures pointers by value); 0 otherwise. Copying that many
+  // bytes of Storage() to suitably aligned memory makes such a copy.
+  std::size_t PlainCopySize() const noexcept { return ops_ != nullptr ? ops_->plainSize : 0; }
+  // True when destroying it would do nothing: its storage may simply be reused.
+  bool TriviallyDestroyed() const noexcept { return ops_ == nullptr || ops_->destroy == nullptr; }
+
   R operator()(Args... args) const {
     if (ops_ == nullptr) throw std::bad_function_call();
     return ops_->invoke(storage_, std::forward<Args>(args)...);
@@ -83,6 +96,7 @@ class SmallFunction<R(Args...)> {
     void (*copy)(const unsigned char* from, unsigned char* to);
     void (*move)(unsigned char* from, unsigned char* to) noexcept;  // and destroys `from`
     void (*destroy)(unsigned char* storage) noexcept;
+    std::size_t plainSize;
   };
 
   template <class D>
@@ -138,6 +152,7 @@ class SmallFunction<R(Args...)> {
       &Copy<D>,
       kStoredInline<D> && !kTrivialInline<D> ? &Move<D> : nullptr,
       kTrivialInline<D> ? nullptr : &Destroy<D>,
+      kTrivialInline<D>&& std::is_invocable_r_v<R, const D&, Args...> ? sizeof(D) : 0,
   };
 
   template <class D>

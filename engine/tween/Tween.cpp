@@ -7,6 +7,9 @@
 
 namespace engine {
 
+const TweenFields TweenData::kFreshFields{};
+const TweenShape TweenData::kFreshShape{};
+
 TweenManager* Tween::Manager() const { return TweenManager::FromId(manager_); }
 
 TweenData* Tween::Data() const {
@@ -14,17 +17,22 @@ TweenData* Tween::Data() const {
   return m != nullptr ? m->Resolve(*this) : nullptr;
 }
 
+const TweenData* Tween::Peek() const {
+  const TweenManager* m = Manager();
+  return m != nullptr ? m->Peek(*this) : nullptr;
+}
+
 // --- State ------------------------------------------------------------------------
 
-bool Tween::IsActive() const { return Data() != nullptr; }
+bool Tween::IsActive() const { return Peek() != nullptr; }
 
 bool Tween::IsPlaying() const {
-  const TweenData* t = Data();
+  const TweenData* t = Peek();
   return t != nullptr && t->playing && !t->complete;
 }
 
 bool Tween::IsComplete() const {
-  const TweenData* t = Data();
+  const TweenData* t = Peek();
   return t != nullptr && t->complete;
 }
 
@@ -36,13 +44,13 @@ float Tween::Elapsed(bool includeLoops) const {
 }
 
 float Tween::Duration(bool includeLoops) const {
-  const TweenData* t = Data();
+  const TweenData* t = Peek();
   if (t == nullptr) return 0.0f;
   return static_cast<float>(includeLoops ? TweenManager::FullDuration(*t) : t->duration);
 }
 
 int Tween::CompletedLoops() const {
-  const TweenData* t = Data();
+  const TweenData* t = Peek();
   return t != nullptr ? t->completedLoops : 0;
 }
 
@@ -132,27 +140,42 @@ Tween Tween::SetAutoKill(bool autoKill) const {
 }
 
 Tween Tween::OnStart(Callback callback) const {
-  if (TweenData* t = Data()) t->onStart = std::move(callback);
+  if (TweenData* t = Data()) {
+    t->onStart = std::move(callback);
+    t->hooks |= TweenData::kOnStart;
+  }
   return *this;
 }
 
 Tween Tween::OnUpdate(Callback callback) const {
-  if (TweenData* t = Data()) t->onUpdate = std::move(callback);
+  if (TweenData* t = Data()) {
+    t->onUpdate = std::move(callback);
+    t->hooks |= TweenData::kOnUpdate;
+  }
   return *this;
 }
 
 Tween Tween::OnStepComplete(Callback callback) const {
-  if (TweenData* t = Data()) t->onStepComplete = std::move(callback);
+  if (TweenData* t = Data()) {
+    t->onStepComplete = std::move(callback);
+    t->hooks |= TweenData::kOnStepComplete;
+  }
   return *this;
 }
 
 Tween Tween::OnComplete(Callback callback) const {
-  if (TweenData* t = Data()) t->onComplete = std::move(callback);
+  if (TweenData* t = Data()) {
+    t->onComplete = std::move(callback);
+    t->hooks |= TweenData::kOnComplete;
+  }
   return *this;
 }
 
 Tween Tween::OnKill(Callback callback) const {
-  if (TweenData* t = Data()) t->onKill = std::move(callback);
+  if (TweenData* t = Data()) {
+    t->onKill = std::move(callback);
+    t->hooks |= TweenData::kOnKill;
+  }
   return *this;
 }
 

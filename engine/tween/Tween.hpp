@@ -133,6 +133,7 @@ class Tween {
       : manager_(manager), index_(index), serial_(serial) {}
   TweenManager* Manager() const;
   TweenData* Data() const;
+  const TweenData* Peek() const;  // no settling: for what the tight loop leaves alone
 
   std::uint32_t manager_ = 0;
   std::uint32_t index_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <limits>
 
@@ -243,10 +244,12 @@ TweenManager* TweenManager::FromId(std::uint32_t id) {
 TweenData* TweenManager::Resolve(const Tween& h) {
   if (h.manager_ != id_ || h.index_ >= Capacity()) return nullptr;
   TweenData& t = Slot(h.index_);
-  return t.alive && t.serial == h.serial_ ? &t : nullptr;
+  if (!t.alive || t.serial != h.serial_) return nullptr;
+  if (t.run != kNone) Settle(t.run);
+  return &t;
 }
 
-const TweenData* TweenManager::Resolve(const Tween& h) const {
+const TweenData* TweenManager::Peek(const Tween& h) const {
   if (h.manager_ != id_ || h.index_ >= Capacity()) return nullptr;
   const TweenData& t = Slot(h.index_);
   return t.alive && t.serial == h.serial_ ? &t : nullptr;
@@ -264,11 +267,13 @@ TweenData& TweenManager::Allocate(TweenKind kind) {
   const std::uint32_t index = freeSlots_.back();
   freeSlots_.pop_back();
   TweenData& t = Slot(index);
+  t.Reset(index);
   t.kind = kind;
   t.serial = NextSerial();
   t.alive = true;
   t.inList = true;
   active_.push_back(index);
+  runs_.emplace_back();
   return t;
 }
 
@@ -286,6 +291,7 @@ void TweenManager::Grow() {
   reserve(freeSlots_);
   reserve(pendingFree_);
   reserve(active_);
+  if (runs_.capacity() < capacity) runs_.reserve(std::max(capacity, runs_.capacity() * 2));
   for (std::uint32_t i = kChunkSize; i-- > 0;) freeSlots_.push_back(base + i);
 }
 
@@ -296,12 +302,7 @@ void TweenManager::Flush() {
   ++depth_;
   for (std::size_t i = 0; i < pendingFree_.size(); ++i) {
     const std::uint32_t index = pendingFree_[i];
-    TweenData& t = Slot(index);
-    t.~TweenData();
-    // Default-initialised, not value-initialised: every field has its default
-    // in the class, and zeroing the whole slot first would only cost time.
-    new (&t) TweenData;
-    t.self = index;
+    Slot(index).DropCallables();
     freeSlots_.push_back(index);
   }
   pendingFree_.clear();
@@ -310,23 +311,29 @@ void TweenManager::Flush() {
 
 void TweenManager::Compact() {
   std::size_t kept = 0;
-  for (const std::uint32_t index : active_) {
+  for (std::size_t i = 0; i < active_.size(); ++i) {
+    const std::uint32_t index = active_[i];
     TweenData& t = Slot(index);
+    // Killing or nesting a tween settles it first: only live top-level ones run.
     if (!t.alive) {
       t.inList = false;
       pendingFree_.push_back(index);
     } else if (t.parent != kNone) {
       t.inList = false;
     } else {
+      if (t.run != kNone) t.run = static_cast<std::uint32_t>(kept);
+      runs_[kept] = runs_[i];
       active_[kept++] = index;
     }
   }
   active_.resize(kept);
+  runs_.resize(kept);
   listDirty_ = false;
 }
 
 void TweenManager::KillInternal(TweenData& t, bool fireOnKill) {
   if (!t.alive) return;
+  if (t.run != kNone) Settle(t.run);
   t.alive = false;
   ++t.epoch;
   UpdateLateCount(t);
@@ -336,7 +343,7 @@ void TweenManager::KillInternal(TweenData& t, bool fireOnKill) {
   } else {
     pendingFree_.push_back(t.self);
   }
-  if (fireOnKill) Fire(t, &TweenData::onKill);
+  if (fireOnKill && (t.hooks & TweenData::kOnKill) != 0) Fire(t, &TweenData::onKill);
 }
 
 // Nested tweens die silently with their sequence.
@@ -383,16 +390,19 @@ void TweenManager::Fire(TweenData& t, SmallFunction<void()> TweenData::*callback
 // --- Creation ---------------------------------------------------------------------------
 
 template <class T>
-Tween TweenManager::Value(TweenKind kind, SmallFunction<T()> getter, SmallFunction<void(T)> setter,
-                          const Vector4& end, double scalarEnd, float duration) {
+Tween TweenManager::Value(TweenKind kind, SmallFunction<T()>&& getter,
+                          SmallFunction<void(T)>&& setter, const Vector4& end, double scalarEnd,
+                          float duration) {
   if (!getter || !setter) {
     Log::Error("tween: a value tween needs both a getter and a setter");
     return {};
   }
   TweenData& t = Allocate(kind);
+  // Plain captures (pointers, numbers) need no destroying: dropping the slot
+  // then never opens the lines they sit on.
+  t.hasAccessors = !getter.TriviallyDestroyed() || !setter.TriviallyDestroyed();
   t.getter.Emplace<T()>(std::move(getter));
   t.setter.Emplace<void(T)>(std::move(setter));
-  t.hasAccessors = true;
   t.to = end;
   t.toScalar = scalarEnd;
   t.duration = std::max(0.0f, duration);
@@ -506,6 +516,7 @@ Tween TweenManager::DelayedCall(float delay, SmallFunction<void()> callback, boo
   t.ease = Ease::Linear;
   t.duration = std::max(0.0f, delay);
   t.onStepComplete = std::move(callback);
+  t.hooks |= TweenData::kOnStepComplete;
   t.ignoreTimeScale = ignoreTimeScale;
   return HandleOf(t);
 }
@@ -563,31 +574,91 @@ int TweenManager::ActiveCount() const {
 
 // --- Frame ------------------------------------------------------------------------------
 
-// Most frames of most tweens: a started float tween with no target, link or
-// OnUpdate, moving on inside the loop it is in. It has no loop change, end or
-// callback to weigh, so it writes and is done; the general path would do the
-// same for it (see TweenerGoto, Split). False: Step decides.
-[[gnu::always_inline]] inline bool TweenManager::StepPlainFloat(TweenData& t, double dt) {
-  if (t.kind != TweenKind::Float || !t.playing || t.complete || !t.delayComplete || !t.started ||
-      t.hasTarget || t.hasLink || t.onUpdate || !(t.duration > 0.0)) {
-    return false;
+// Most frames of most tweens: a plain running float tween moving on inside the
+// loop it is in. It has no loop change, end or callback to weigh, so it writes
+// and is done; the general path would do exactly the same for it (see Step,
+// TweenerGoto, Split). False: the general path decides.
+[[gnu::always_inline]] inline bool TweenManager::StepRun(TweenRun& r, double dt) {
+  const double position = r.position + dt;
+  if (!(position > r.position)) return false;
+  const double local = position - r.loopStart;
+  if (!(local > 0.0 && local + kTimeEpsilon < r.duration) || position > r.endLimit) return false;
+  float fraction = static_cast<float>(local * r.invDuration);
+  if ((r.state & TweenRun::kBackwards) != 0) fraction = 1.0f - fraction;
+  const float e = PlainEase(r.ease, fraction, r.overshoot);
+  double value = LerpExact(r.from, r.to, e);
+  if ((r.state & TweenRun::kIncremental) != 0) value += r.offset;
+  const auto v = static_cast<float>(value);
+  r.position = position;
+  if ((r.state & TweenRun::kFloatTarget) != 0) {
+    float* target;
+    std::memcpy(&target, r.out, sizeof(target));
+    *target = v;
+  } else if ((r.state & TweenRun::kOwnCopy) != 0) {
+    r.write(r.out, float{v});
+  } else {
+    unsigned char* callable;
+    std::memcpy(&callable, r.out, sizeof(callable));
+    r.write(callable, float{v});
   }
-  // Started: the start values are read (Startup comes before OnStart).
-  const int loop = t.completedLoops;
-  const double position = t.position + dt;
-  if (!(position > t.position)) return false;
-  const double local = position - loop * t.duration;
-  if (!(local > 0.0 && local + kTimeEpsilon < t.duration)) return false;
-  if (t.loops >= 0 && position > FullDuration(t) - kTimeEpsilon) return false;
-  float fraction = static_cast<float>(local * t.invDuration);
-  if (t.loopType == LoopType::Yoyo && (loop & 1) != 0) fraction = 1.0f - fraction;
-  const float e = PlainEase(t.ease, fraction, t.overshoot);
-  const auto inc = static_cast<float>(t.loopType == LoopType::Incremental ? loop : 0);
-  const double v = LerpExact(t.fromScalar, t.toScalar, e) + (t.toScalar - t.fromScalar) * inc;
-  t.position = position;
-  WriteFloat(t, static_cast<float>(v));
-  t.applied = true;
   return true;
+}
+
+// Hands the position back to the slot: from here on the slot is the tween.
+void TweenManager::Settle(std::uint32_t run) {
+  TweenRun& r = runs_[run];
+  TweenData& t = Slot(active_[run]);
+  t.position = r.position;
+  t.run = kNone;
+  r.state = 0;
+}
+
+// After a general step: a tween that has become plain and running moves to the
+// tight loop.
+void TweenManager::TryRun(std::uint32_t run) {
+  TweenData& t = Slot(active_[run]);
+  if (t.run != kNone || !t.alive || t.parent != kNone || t.kind != TweenKind::Float || !t.playing ||
+      t.complete || !t.delayComplete || !t.startupDone || !t.started || !t.applied || t.hasTarget ||
+      t.hasLink || t.onUpdate || !(t.duration > 0.0)) {
+    return;
+  }
+  TweenRun& r = runs_[run];
+  std::uint8_t state = TweenRun::kOn;
+  if (t.floatTarget != nullptr) {
+    std::memcpy(r.out, &t.floatTarget, sizeof(t.floatTarget));
+    state |= TweenRun::kFloatTarget;
+  } else {
+    const SmallFunction<void(float)>& setter = t.setter.As<void(float)>();
+    r.write = setter.GetInvoker();
+    const std::size_t size = setter.PlainCopySize();
+    if (size > 0 && size <= sizeof(r.out)) {
+      std::memcpy(r.out, setter.Storage(), size);
+      state |= TweenRun::kOwnCopy;
+    } else {
+      unsigned char* callable = setter.Storage();
+      std::memcpy(r.out, &callable, sizeof(callable));
+    }
+  }
+  if (t.updateType == UpdateType::Late) state |= TweenRun::kLate;
+  if (t.ignoreTimeScale) state |= TweenRun::kUnscaled;
+  r.position = t.position;
+  r.duration = t.duration;
+  r.invDuration = t.invDuration;
+  r.from = t.fromScalar;
+  r.to = t.toScalar;
+  // The same sums as Split and Apply make, so that both paths agree exactly.
+  const int loop = t.completedLoops;
+  r.loopStart = loop * t.duration;
+  r.endLimit =
+      t.loops >= 0 ? FullDuration(t) - kTimeEpsilon : std::numeric_limits<double>::infinity();
+  const auto inc = static_cast<float>(t.loopType == LoopType::Incremental ? loop : 0);
+  r.offset = (t.toScalar - t.fromScalar) * inc;
+  if (t.loopType == LoopType::Yoyo && (loop & 1) != 0) state |= TweenRun::kBackwards;
+  if (t.loopType == LoopType::Incremental) state |= TweenRun::kIncremental;
+  r.overshoot = t.overshoot;
+  r.ease = t.ease;
+  r.state = state;
+  t.run = run;
 }
 
 void TweenManager::Advance(UpdateType type, float deltaTime, float unscaledDeltaTime) {
@@ -595,16 +666,29 @@ void TweenManager::Advance(UpdateType type, float deltaTime, float unscaledDelta
   if (type == UpdateType::Late && lateCount_ == 0) return;
   {
     Busy busy(*this);
+    const std::uint8_t late = type == UpdateType::Late ? TweenRun::kLate : 0;
+    const double scaledDt = deltaTime;
+    const double unscaledDt = unscaledDeltaTime;
     // Tweens created during the pass are appended and wait for the next one.
-    const std::size_t count = active_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    const auto count = static_cast<std::uint32_t>(active_.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
+      {
+        TweenRun& r = runs_[i];
+        if ((r.state & TweenRun::kOn) != 0) {
+          if ((r.state & TweenRun::kLate) != late) continue;
+          if (StepRun(r, (r.state & TweenRun::kUnscaled) != 0 ? unscaledDt : scaledDt)) continue;
+          Settle(i);
+        }
+      }
       // Slots are scattered over the chunks in creation order: ask for the
       // ones a few steps ahead while this one is worked on.
-      if (i + kPrefetchAhead < count) __builtin_prefetch(&Slot(active_[i + kPrefetchAhead]));
+      if (i + kPrefetchAhead < count && runs_[i + kPrefetchAhead].state == 0) {
+        __builtin_prefetch(&Slot(active_[i + kPrefetchAhead]));
+      }
       TweenData& t = Slot(active_[i]);
       if (!t.alive || t.parent != kNone || t.updateType != type) continue;
-      const double dt = t.ignoreTimeScale ? unscaledDeltaTime : deltaTime;
-      if (!StepPlainFloat(t, dt)) Step(t, dt);
+      Step(t, t.ignoreTimeScale ? unscaledDeltaTime : deltaTime);
+      TryRun(i);  // runs_ may have moved: a callback may have grown the pool
     }
   }
   if (listDirty_) {
@@ -1122,6 +1206,7 @@ void TweenManager::InsertCallback(const Tween& sequence, double at,
   TweenData& c = Allocate(TweenKind::Callback);  // may add a chunk; slots stay put
   TweenData& seq = Slot(sequenceIndex);
   c.onComplete = std::move(callback);
+  c.hooks |= TweenData::kOnComplete;
   c.seqStart = c.seqEnd = std::max(0.0, at);
   c.startupDone = true;
   c.parent = sequenceIndex;

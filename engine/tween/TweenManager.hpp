@@ -20,6 +20,12 @@
 // Memory: slots come in fixed chunks and are recycled, so creating a tween in a
 // warm pool allocates nothing as long as its callbacks, getters and setters fit
 // SmallFunction's inline buffer (captures of up to 40 bytes).
+//
+// Speed: a started top-level float tween with no target, link or OnUpdate runs
+// from a packed TweenRun beside its active-list entry instead of its slot, so a
+// pass over many of them streams through tens of bytes each. Every other tween,
+// and each of these at a loop change or its end, takes the general path; any
+// handle call settles a running tween back into its slot first.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -112,8 +118,12 @@ class TweenManager final : public WorldService {
   const TweenData& Slot(std::uint32_t index) const {
     return chunks_[index >> kChunkBits][index & (kChunkSize - 1)];
   }
+  // The live tween a handle names, settled (see TweenRun) so that it may be
+  // read and changed.
   TweenData* Resolve(const Tween& handle);
-  const TweenData* Resolve(const Tween& handle) const;
+  // The same, unsettled: for reading what the tight loop never changes
+  // (everything but the position).
+  const TweenData* Peek(const Tween& handle) const;
   TweenData* ResolveTopLevel(const Tween& handle);
   Tween HandleOf(const TweenData& t) const { return Tween(id_, t.self, t.serial); }
 
@@ -126,8 +136,12 @@ class TweenManager final : public WorldService {
   void UpdateLateCount(TweenData& t);
   void Fire(TweenData& t, SmallFunction<void()> TweenData::*callback);
 
+  // The tight loop's side (Advance).
+  static bool StepRun(TweenRun& r, double dt);
+  void Settle(std::uint32_t run);
+  void TryRun(std::uint32_t run);
+
   // Timeline.
-  bool StepPlainFloat(TweenData& t, double dt);
   void Step(TweenData& t, double dt);
   bool Startup(TweenData& t);
   void GotoTop(TweenData& t, double position, Mode mode);
@@ -178,7 +192,7 @@ class TweenManager final : public WorldService {
   void AddInterval(const Tween& sequence, double seconds, bool atFront);
   bool Nest(TweenData& s, TweenData& c, double at, bool atFront);
   template <class T>
-  Tween Value(TweenKind kind, SmallFunction<T()> getter, SmallFunction<void(T)> setter,
+  Tween Value(TweenKind kind, SmallFunction<T()>&& getter, SmallFunction<void(T)>&& setter,
               const Vector4& end, double scalarEnd, float duration);
   TweenData& TargetTween(TweenKind kind, Object& target, float duration);
 
@@ -186,6 +200,7 @@ class TweenManager final : public WorldService {
   std::uint32_t id_ = 0;
   std::vector<std::unique_ptr<TweenData[]>> chunks_;
   std::vector<std::uint32_t> active_;  // top-level tweens in creation order (may hold dead ones)
+  std::vector<TweenRun> runs_;         // beside active_: runs_[i] is active_[i]'s
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> pendingFree_;  // killed, released when nothing runs
   int depth_ = 0;                           // passes and callbacks running

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -112,6 +113,34 @@ TEST(SmallFunctionTest, CopiesOfAStatefulCallableCountApart) {
   EXPECT_EQ(copy(), 2);
   EXPECT_EQ(copy(), 3);
   EXPECT_EQ(counter(), 3);
+}
+
+// What a tight loop may copy and call apart from the function itself.
+TEST(SmallFunctionTest, PlainCopiesOnlyOfTriviallyCopyableCallsThatChangeNothingInThem) {
+  int x = 0;
+  const std::string s = "kept";
+  struct Case {
+    const char* name;
+    SmallFunction<void(float)> f;
+    std::size_t plainSize;
+    bool triviallyDestroyed;
+  };
+  const Case cases[] = {
+      {"pointer capture", [p = &x](float v) { *p = static_cast<int>(v); }, sizeof(int*), true},
+      {"function pointer", +[](float) {}, sizeof(void (*)(float)), true},
+      {"mutable state", [n = 0](float) mutable { ++n; }, 0, true},
+      {"owning capture", [s](float) { (void)s.size(); }, 0, false},
+      {"empty", nullptr, 0, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.f.PlainCopySize(), c.plainSize) << c.name;
+    EXPECT_EQ(c.f.TriviallyDestroyed(), c.triviallyDestroyed) << c.name;
+  }
+  const SmallFunction<void(float)>& f = cases[0].f;
+  alignas(void*) unsigned char copy[sizeof(void*)];
+  std::memcpy(copy, f.Storage(), f.PlainCopySize());
+  f.GetInvoker()(copy, 7.0f);
+  EXPECT_EQ(x, 7);
 }
 
 TEST(SmallFunctionTest, ArgumentsResultsAndIgnoredResults) {

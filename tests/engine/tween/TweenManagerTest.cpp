@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -737,6 +738,94 @@ INSTANTIATE_TEST_SUITE_P(
                                  true},
                       DirectCase{"Endless", Ease::OutQuad, -1, LoopType::Restart, 0.0f, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An OnUpdate keeps a tween off the tight loop that plain float tweens run in:
+// both paths write the same values on the same frames.
+TEST_P(DirectFloatTest, PlaysAsATweenKeptOnTheGeneralPath) {
+  const DirectCase& c = GetParam();
+  TestWorld t;
+  Value plain{2.0f};
+  Value general{2.0f};
+  auto shape = [&c](Tween tween) {
+    return tween.SetEase(c.ease)
+        .SetLoops(c.loops, c.loopType)
+        .SetDelay(c.delay)
+        .SetRelative(c.relative);
+  };
+  int updates = 0;
+  Tween a = shape(plain.To(5.0f, 0.3f));
+  Tween b = shape(general.To(5.0f, 0.3f)).OnUpdate([&updates] { ++updates; });
+  for (int frame = 0; frame < 80; ++frame) {
+    t.Step(1, 0.023f);
+    ASSERT_EQ(plain.v, general.v) << "frame " << frame;
+    ASSERT_EQ(plain.writes, general.writes) << "frame " << frame;
+    ASSERT_EQ(a.IsActive(), b.IsActive()) << "frame " << frame;
+  }
+  EXPECT_EQ(updates, general.writes);
+}
+
+TEST_F(TweenManagerTest, HandleCallsReachATweenRunningInTheTightLoop) {
+  Value value;
+  Tween tween = value.To(1.0f, 1.0f);
+  t.Step(15);
+  EXPECT_FLOAT_EQ(tween.Elapsed(), 0.25f);
+  tween.Pause();
+  const float paused = value.v;
+  const int writes = value.writes;
+  t.Step(5);
+  EXPECT_EQ(value.v, paused);
+  EXPECT_EQ(value.writes, writes);
+  EXPECT_FLOAT_EQ(tween.Elapsed(), 0.25f);
+  tween.Play();
+  tween.SetEase(Ease::Linear);
+  t.Step(15);
+  EXPECT_FLOAT_EQ(value.v, 0.5f);
+  tween.Goto(0.75f, true);
+  EXPECT_FLOAT_EQ(value.v, 0.75f);
+  t.Step(15);
+  EXPECT_EQ(value.v, 1.0f);
+  EXPECT_FALSE(tween.IsActive());
+}
+
+// The setter runs user code in the middle of the tight loop.
+TEST_F(TweenManagerTest, SetterKillingALaterTweenStopsItsWriteInTheSamePass) {
+  float a = 0.0f;
+  int aWrites = 0;
+  Value b;
+  Tween tb;
+  Tweens::To([&a] { return a; },
+             [&a, &aWrites, &tb](float x) {
+               a = x;
+               if (++aWrites == 3) tb.Kill();
+             },
+             1.0f, 1.0f);
+  tb = b.To(1.0f, 1.0f);
+  t.Step(6);
+  EXPECT_EQ(aWrites, 6);
+  EXPECT_EQ(b.writes, 2);
+  EXPECT_FALSE(tb.IsActive());
+}
+
+TEST_F(TweenManagerTest, KilledTweenReleasesWhatItsCallablesCaptured) {
+  auto held = std::make_shared<int>(0);
+  float v = 0.0f;
+  Tween tween = Tweens::To([held, &v] { return v; }, [held, &v](float x) { v = x; }, 1.0f, 1.0f)
+                    .OnStart([held] {})
+                    .OnUpdate([held] {})
+                    .OnStepComplete([held] {})
+                    .OnComplete([held] {})
+                    .OnKill([held] {});
+  EXPECT_EQ(held.use_count(), 8);
+  t.Step();
+  tween.Kill();
+  t.Step();
+  EXPECT_EQ(held.use_count(), 1);
+  Value reused;
+  reused.To(1.0f, 0.1f);  // a recycled slot starts fresh: no callback of the old one fires
+  t.Step(10);
+  EXPECT_EQ(reused.v, 1.0f);
+  EXPECT_EQ(held.use_count(), 1);
+}
 
 TEST_F(TweenManagerTest, DirectFloatTweenKilledNeverWritesAgain) {
   float value = 0.0f;
