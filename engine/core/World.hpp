@@ -73,7 +73,7 @@ class World {
   T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : all_) {
       if (!Findable(c, includeInactive)) continue;
-      if (T* t = dynamic_cast<T*>(c)) return t;
+      if (T* t = ComponentCast<T>(c)) return t;
     }
     return nullptr;
   }
@@ -82,7 +82,7 @@ class World {
     std::vector<T*> out;
     for (Component* c : all_) {
       if (!Findable(c, includeInactive)) continue;
-      if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+      if (T* t = ComponentCast<T>(c)) out.push_back(t);
     }
     return out;
   }
