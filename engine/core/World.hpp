@@ -177,7 +177,7 @@ class World {
   std::vector<Component*> updates_;
   std::vector<Component*> lates_;
   std::vector<Component*> startQueue_;
-  bool listsHaveHoles_ = false;
+  std::size_t listHoles_ = 0;  // nulls left in all_ (and so in updates_ and lates_) by removals
   std::vector<Handle<SceneObject>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
   std::uint64_t nextCreationOrder_ = 1;
