@@ -233,7 +233,7 @@ void World::RefreshActiveInHierarchy(SceneObject& object) {
 }
 
 void World::OnParentChanged(SceneObject& object) {
-  HierarchyChanged();
+  HierarchyChanged(object.GetTransform());
   RefreshActiveInHierarchy(object);
 }
 

@@ -136,9 +136,10 @@ class World {
   void RefreshActiveInHierarchy(SceneObject& object);
   void OnParentChanged(SceneObject& object);
   // Counts changes of parents and sibling order anywhere in the world, for
-  // caches of tree walks (a canvas's raycast targets).
+  // caches of tree walks (a canvas's raycast targets). A change at `at` also
+  // stamps the root of at's tree (Transform::TreeStamp).
   std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
-  void HierarchyChanged() { ++hierarchyVersion_; }
+  void HierarchyChanged(Transform& at) { at.Root().treeStamp_ = ++hierarchyVersion_; }
   void DestroyAllNotKept();
   void BuildScene(const SceneBuilder& builder);
 

@@ -136,10 +136,8 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
 }
 
 const std::vector<Canvas::RaycastTarget>& Canvas::RaycastTargets() {
-  World& world = GetWorld();
-  const std::uint64_t hierarchy = world.HierarchyVersion();
-  const std::uint64_t raycast = world.Service<UiSystem>().RaycastVersion();
-  if (targetsValid_ && hierarchy == targetsHierarchy_ && raycast == targetsRaycast_) {
+  const Transform& root = GetTransform().Root();
+  if (targetsValid_ && &root == targetsRoot_ && root.TreeStamp() == targetsStamp_) {
     return raycastTargets_;
   }
   raycastTargets_.clear();
@@ -153,8 +151,8 @@ const std::vector<Canvas::RaycastTarget>& Canvas::RaycastTargets() {
     raycastTargets_.push_back({Handle<Graphic>(&g), d});
   });
   targetsValid_ = true;
-  targetsHierarchy_ = hierarchy;
-  targetsRaycast_ = raycast;
+  targetsRoot_ = &root;
+  targetsStamp_ = root.TreeStamp();
   return raycastTargets_;
 }
 

@@ -29,9 +29,7 @@ void ForEachGroup(const SceneObject& object, F&& f) {
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
 
 namespace {
-void TargetsChanged(const Component& c) {
-  if (UiSystem* ui = c.GetWorld().FindService<UiSystem>()) ui->RaycastTargetsChanged();
-}
+void TargetsChanged(Component& c) { UiSystem::RaycastTargetsChanged(c); }
 }  // namespace
 
 void CanvasGroup::SetBlocksRaycasts(bool value) {
