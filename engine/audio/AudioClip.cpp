@@ -33,24 +33,59 @@ void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
   throw AudioClipError(name + ": " + why);
 }
 
-}  // namespace
-
-std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::vector<float> samples,
-                                                   int channels, int frequency) {
+void CheckFormat(const std::string& name, int channels, int frequency) {
   if (channels != 1 && channels != 2) {
     Fail(name, "a clip has 1 or 2 channels, not " + std::to_string(channels));
   }
   if (frequency <= 0) Fail(name, "sample rate must be positive, not " + std::to_string(frequency));
+}
+
+// A NaN or infinity would poison every sample it is mixed or interpolated with.
+void ZeroNonFinite(std::vector<float>& samples) {
+  for (float& s : samples) {
+    if (!std::isfinite(s)) s = 0.0f;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::vector<float> samples,
+                                                   int channels, int frequency) {
+  CheckFormat(name, channels, frequency);
   if (samples.size() % static_cast<std::size_t>(channels) != 0) {
     Fail(name, std::to_string(samples.size()) + " samples do not fill whole " +
                    std::to_string(channels) + "-channel frames");
   }
-  // A NaN or infinity would poison every sample it is mixed or interpolated with.
-  for (float& s : samples) {
-    if (!std::isfinite(s)) s = 0.0f;
-  }
+  ZeroNonFinite(samples);
+  const auto frames = static_cast<int>(samples.size() / static_cast<std::size_t>(channels));
   return std::shared_ptr<const AudioClip>(
-      new AudioClip(std::move(name), std::move(samples), channels, frequency));
+      new AudioClip(std::move(name), std::move(samples), channels, frequency, frames));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::CreateOnDemand(
+    std::string name, int channels, int frequency, int frames,
+    std::function<std::vector<float>()> make) {
+  CheckFormat(name, channels, frequency);
+  if (frames < 0) Fail(name, "a clip cannot have " + std::to_string(frames) + " frames");
+  if (!make) Fail(name, "an on-demand clip needs something to make its samples");
+  auto* clip = new AudioClip(std::move(name), {}, channels, frequency, frames);
+  clip->make_ = std::move(make);
+  clip->ready_.store(false, std::memory_order_relaxed);
+  return std::shared_ptr<const AudioClip>(clip);
+}
+
+void AudioClip::Make() const {
+  std::lock_guard lock(makeMutex_);
+  if (ready_.load(std::memory_order_relaxed)) return;  // another thread made them meanwhile
+  std::vector<float> made = make_();
+  const std::size_t want = static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_);
+  if (made.size() != want) {
+    Fail(name_, "made " + std::to_string(made.size()) + " samples where its length needs " +
+                    std::to_string(want));
+  }
+  ZeroNonFinite(made);
+  samples_ = std::move(made);
+  ready_.store(true, std::memory_order_release);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
@@ -148,7 +183,8 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::span<const std::uint8_t
 }
 
 std::vector<std::uint8_t> AudioClip::EncodeWav16() const {
-  const auto dataBytes = static_cast<std::uint32_t>(samples_.size() * 2);
+  const std::vector<float>& samples = Data();
+  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
   std::vector<std::uint8_t> out;
   out.reserve(44 + dataBytes);
   PutTag(out, "RIFF");
@@ -164,7 +200,7 @@ std::vector<std::uint8_t> AudioClip::EncodeWav16() const {
   Put16(out, 16);
   PutTag(out, "data");
   Put32(out, dataBytes);
-  for (float s : samples_) {
+  for (float s : samples) {
     const float c = std::clamp(s, -1.0f, 1.0f);
     const auto v = static_cast<std::int16_t>(std::lround(c * 32767.0f));
     Put16(out, static_cast<std::uint16_t>(v));
@@ -175,8 +211,9 @@ std::vector<std::uint8_t> AudioClip::EncodeWav16() const {
 std::shared_ptr<const AudioClip> AudioClip::Resampled(int frequency) const {
   if (frequency <= 0) Fail(name_, "sample rate must be positive, not " + std::to_string(frequency));
   const int frames = Frames();
+  const std::vector<float>& samples = Data();
   if (frequency == frequency_ || frames == 0) {
-    return Create(name_, samples_, channels_, frequency);
+    return Create(name_, samples, channels_, frequency);
   }
   const auto outFrames =
       static_cast<std::size_t>(std::llround(static_cast<double>(frames) * frequency / frequency_));
@@ -188,8 +225,8 @@ std::shared_ptr<const AudioClip> AudioClip::Resampled(int frequency) const {
     const std::size_t j = std::min(i + 1, static_cast<std::size_t>(frames - 1));
     const auto frac = static_cast<float>(pos - static_cast<double>(i));
     for (int c = 0; c < channels_; ++c) {
-      const float a = samples_[i * channels_ + c];
-      const float b = samples_[j * channels_ + c];
+      const float a = samples[i * channels_ + c];
+      const float b = samples[j * channels_ + c];
       out[f * channels_ + c] = a + (b - a) * frac;
     }
   }

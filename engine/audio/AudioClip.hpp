@@ -3,9 +3,17 @@
 // sample rate. A clip never changes once made and is shared through
 // std::shared_ptr<const AudioClip>, so the mixer's audio thread can keep
 // reading one while the game drops its own reference.
+//
+// A clip may be made on demand (CreateOnDemand): its format and length are
+// known at once, its samples are computed the first time Data() is asked for.
+// Playing a sound that nobody hears (a headless run advances voices without
+// mixing) then never pays for making it.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -26,6 +34,13 @@ class AudioClip {
   // 0. Throws AudioClipError.
   static std::shared_ptr<const AudioClip> Create(std::string name, std::vector<float> samples,
                                                  int channels, int frequency);
+  // A clip of `frames` frames whose samples `make` computes on the first Data()
+  // call, on whichever thread makes it (once, however many threads ask). `make`
+  // must return exactly frames * channels samples, or Data() throws
+  // AudioClipError; non-finite samples become 0 as with Create.
+  static std::shared_ptr<const AudioClip> CreateOnDemand(std::string name, int channels,
+                                                         int frequency, int frames,
+                                                         std::function<std::vector<float>()> make);
 
   // RIFF/WAVE with 16-bit integer PCM or 32-bit float samples, mono or stereo
   // (the extensible header form too). Throws AudioClipError naming the file.
@@ -43,22 +58,36 @@ class AudioClip {
   int Channels() const { return channels_; }
   int Frequency() const { return frequency_; }
   // Sample frames: one sample per channel.
-  int Frames() const { return static_cast<int>(samples_.size()) / channels_; }
+  int Frames() const { return frames_; }
   // Seconds.
   float Length() const { return static_cast<float>(Frames()) / static_cast<float>(frequency_); }
-  const std::vector<float>& Data() const { return samples_; }
+  // Makes an on-demand clip's samples if they are not made yet.
+  const std::vector<float>& Data() const {
+    if (!ready_.load(std::memory_order_acquire)) Make();
+    return samples_;
+  }
+  // False for an on-demand clip whose samples nobody has asked for yet.
+  bool IsReady() const { return ready_.load(std::memory_order_acquire); }
 
  private:
-  AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
+  AudioClip(std::string name, std::vector<float> samples, int channels, int frequency, int frames)
       : name_(std::move(name)),
         samples_(std::move(samples)),
         channels_(channels),
-        frequency_(frequency) {}
+        frequency_(frequency),
+        frames_(frames) {}
+  void Make() const;
 
   std::string name_;
-  std::vector<float> samples_;
+  // Written once, under makeMutex_, for an on-demand clip, then published by
+  // ready_; fixed from the start otherwise.
+  mutable std::vector<float> samples_;
   int channels_;
   int frequency_;
+  int frames_;
+  std::function<std::vector<float>()> make_;
+  mutable std::mutex makeMutex_;
+  mutable std::atomic<bool> ready_{true};
 };
 
 }  // namespace engine

@@ -151,8 +151,20 @@ const AudioMixer::Voice* AudioMixer::Find(AudioVoiceId id) const {
   return const_cast<AudioMixer*>(this)->Find(id);
 }
 
+void AudioMixer::SetPrepareClips(bool on) {
+  std::lock_guard lock(mutex_);
+  prepareClips_ = on;
+}
+
 AudioVoiceId AudioMixer::StartVoice(const AudioVoiceParams& params) {
   if (!params.clip || params.clip->Frames() == 0) return {};
+  bool prepare;
+  {
+    std::lock_guard lock(mutex_);
+    prepare = prepareClips_;
+  }
+  // Outside the lock: making a long clip must not hold up the audio thread.
+  if (prepare) params.clip->Data();
   std::lock_guard lock(mutex_);
   if (freeSlots_.empty()) CollectLocked();
   std::uint32_t slot;
@@ -297,9 +309,10 @@ inline void MixFrame(const float* data, std::int64_t last, bool loop, double pos
 // Works in runs that end at the clip's end or the end of a gain ramp, so the
 // inner loops carry no end or ramp tests; a clip at the mixer rate and on a
 // whole frame (the common case) is a plain scaled add.
-template <int Channels>
+template <int Channels, bool Write>
 bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, double rate) {
-  const float* data = voice.clip->Data().data();
+  // Advancing must not make an on-demand clip's samples: it reads none.
+  const float* data = Write ? voice.clip->Data().data() : nullptr;
   const std::int64_t length = voice.clip->Frames();
   const std::int64_t last = length - 1;
   const auto end = static_cast<double>(length);
@@ -318,13 +331,14 @@ bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, double rate) {
     int n = frames - f;
     const double untilEnd = (end - pos) / rate;
     if (untilEnd < n) n = std::max(1, static_cast<int>(std::ceil(untilEnd)));
-    float* o = out + 2 * static_cast<std::ptrdiff_t>(f);
+    float* o = nullptr;
+    if constexpr (Write) o = out + 2 * static_cast<std::ptrdiff_t>(f);
 
     if (voice.rampLeft > 0) {
       const int m = std::min(n, voice.rampLeft);
       for (int k = 0; k < m; ++k) {
         gain = voice.rampLeft - k == 1 ? voice.targetGain : gain + voice.gainStep;
-        MixFrame<Channels>(data, last, voice.loop, pos, gain, o + 2 * k);
+        if constexpr (Write) MixFrame<Channels>(data, last, voice.loop, pos, gain, o + 2 * k);
         pos += rate;
       }
       voice.rampLeft -= m;
@@ -336,7 +350,10 @@ bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, double rate) {
       continue;
     }
 
-    if (rate == 1.0 && pos == std::floor(pos)) {
+    if constexpr (!Write) {
+      // Where both mixing branches below end up: at rate 1, n * rate is n exactly.
+      pos += n * rate;
+    } else if (rate == 1.0 && pos == std::floor(pos)) {
       const float* src = data + static_cast<std::int64_t>(pos) * Channels;
       for (int k = 0; k < n; ++k) {
         if constexpr (Channels == 1) {
@@ -370,6 +387,18 @@ void AudioMixer::Render(float* out, int frames) {
   if (out == nullptr || frames <= 0) return;
   std::fill(out, out + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
   std::lock_guard lock(mutex_);
+  Pass<true>(out, frames);
+  SoftLimit(out, 2 * frames);
+}
+
+void AudioMixer::Advance(int frames) {
+  if (frames <= 0) return;
+  std::lock_guard lock(mutex_);
+  Pass<false>(nullptr, frames);
+}
+
+template <bool Write>
+void AudioMixer::Pass(float* out, int frames) {
   ComputeGroupGains();
   for (Voice& v : voices_) {
     if (v.state != VoiceState::Playing && v.state != VoiceState::Releasing) continue;
@@ -401,11 +430,15 @@ void AudioMixer::Render(float* out, int frames) {
       AdvanceSilently(v, frames, rate);
       continue;
     }
-    const bool alive = v.clip->Channels() == 1 ? MixVoice<1>(v, out, frames, rate)
-                                               : MixVoice<2>(v, out, frames, rate);
+    bool alive;
+    if constexpr (Write) {
+      alive = v.clip->Channels() == 1 ? MixVoice<1, true>(v, out, frames, rate)
+                                      : MixVoice<2, true>(v, out, frames, rate);
+    } else {
+      alive = MixVoice<1, false>(v, out, frames, rate);
+    }
     if (!alive) v.state = VoiceState::Finished;
   }
-  SoftLimit(out, 2 * frames);
 }
 
 }  // namespace engine

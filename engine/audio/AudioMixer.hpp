@@ -19,6 +19,12 @@
 // game thread calls Collect() (or starts a voice), so the last release of a clip
 // never runs on the audio thread.
 //
+// Nobody listening: Advance() moves every voice on exactly as Render() would
+// (positions, fades, ends, loops), without computing a sample. A headless run
+// that keeps sound on the frame clock uses it; it also leaves on-demand clips
+// unmade, where StartVoice otherwise makes them on the game thread so that the
+// audio thread never has to.
+//
 // Lifetime: groups are never removed, so a group pointer stays valid as long as
 // its mixer. A backend that pulls audio keeps the mixer alive through
 // AudioSystem::SharedMixer() and should close its device before the mixer goes.
@@ -130,9 +136,15 @@ class AudioMixer {
   // Releases the clips of finished voices, here on the calling thread.
   void Collect();
 
+  // On (the default), StartVoice makes an on-demand clip's samples before the
+  // voice starts. A mixer that only advances turns it off.
+  void SetPrepareClips(bool on);
+
   // --- Audio thread ---------------------------------------------------------------------
   // Writes `frames` interleaved stereo frames (2 * frames floats) at SampleRate().
   void Render(float* out, int frames);
+  // Moves the voices on by `frames` frames as Render would, mixing nothing.
+  void Advance(int frames);
 
  private:
   enum class VoiceState : std::uint8_t { Free, Playing, Releasing, Finished };
@@ -161,8 +173,11 @@ class AudioMixer {
   int GroupIndexOf(const AudioMixerGroup* group) const;
   void CollectLocked();
   void ComputeGroupGains();
-  // Mixes one voice into out; false once the voice has ended.
-  template <int Channels>
+  // Render's pass over the voices; Write off is Advance.
+  template <bool Write>
+  void Pass(float* out, int frames);
+  // Mixes one voice into out (or, Write off, only moves it on); false once the voice has ended.
+  template <int Channels, bool Write>
   bool MixVoice(Voice& voice, float* out, int frames, double rate);
   static void AdvanceSilently(Voice& voice, int frames, double rate);
 
@@ -173,6 +188,7 @@ class AudioMixer {
   std::vector<Exposed> exposed_;
   std::vector<Voice> voices_;
   std::vector<std::uint32_t> freeSlots_;
+  bool prepareClips_ = true;
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 // After everything that may start or stop a sound this frame.
 constexpr int kAudioOrder = 1000;
-// The frame clock mixes in slices of this many frames, so its scratch stays small.
+// The frame clock advances in slices of this many frames, a device buffer's
+// worth, so fades and ends fall where a device pulling the mix would put them.
 constexpr int kClockSlice = 1024;
 // A stalled frame (a debugger stop, a long load) should not turn into a long mix.
 constexpr double kMaxClockSeconds = 0.5;
@@ -30,6 +31,11 @@ void AudioSystem::RenderInto(std::vector<float>& out, int frames) {
   mixer_->Render(out.data(), frames);
 }
 
+void AudioSystem::SetFrameClock(bool on) {
+  frameClock_ = on;
+  mixer_->SetPrepareClips(!on);
+}
+
 void AudioSystem::StopAll() {
   for (AudioSource* s : sources_) s->Stop();
 }
@@ -48,10 +54,10 @@ void AudioSystem::EndOfFrame() {
     const double owed = seconds * mixer_->SampleRate() + clockRemainder_;
     auto frames = static_cast<int>(std::floor(owed));
     clockRemainder_ = owed - frames;
-    scratch_.resize(2 * kClockSlice);
+    // Nobody hears this mix: the voices move on without it being computed.
     while (frames > 0) {
       const int n = std::min(frames, kClockSlice);
-      mixer_->Render(scratch_.data(), n);
+      mixer_->Advance(n);
       frames -= n;
     }
   }

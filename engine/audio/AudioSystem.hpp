@@ -6,7 +6,9 @@
 // calls AudioMixer::Render from its audio callback. Headless, nothing is mixed
 // unless asked: tests call RenderInto and read the samples. Headless runs that
 // want one-shots to end as they would with a device turn on the frame clock,
-// which renders (and drops) each frame's worth of audio at the end of the frame.
+// which advances the voices by each frame's worth of audio at the end of the
+// frame without mixing it (nobody would hear it), and leaves clips made on
+// demand unmade.
 //
 // Every frame at PostLateUpdate the system also releases finished voices.
 #include <memory>
@@ -34,7 +36,7 @@ class AudioSystem final : public WorldService {
 
   // Headless only: advance playback with the frame's unscaled time. Leave it off
   // when a device pulls the mixer, or audio would run twice as fast.
-  void SetFrameClock(bool on) { frameClock_ = on; }
+  void SetFrameClock(bool on);
   bool FrameClock() const { return frameClock_; }
 
   // Sources that are enabled now, in the order they were enabled.
@@ -50,7 +52,6 @@ class AudioSystem final : public WorldService {
   World* world_;
   std::shared_ptr<AudioMixer> mixer_;
   std::vector<AudioSource*> sources_;
-  std::vector<float> scratch_;
   double clockRemainder_ = 0.0;  // frames owed by the frame clock, below one
   bool frameClock_ = false;
 };

@@ -29,30 +29,24 @@ std::uint32_t XorShift(std::uint32_t& s) {
   return s;
 }
 
-}  // namespace
-
-Synth::Synth(float seconds, int channels, int sampleRate)
-    : channels_(channels == 2 ? 2 : 1), sampleRate_(sampleRate > 0 ? sampleRate : 48000) {
-  const auto frames = static_cast<std::size_t>(std::lround(std::max(seconds, 0.0f) * sampleRate_));
-  samples_.assign(frames * static_cast<std::size_t>(channels_), 0.0f);
-}
-
-Synth& Synth::Add(const Tone& tone) {
-  const std::int64_t frames = static_cast<std::int64_t>(samples_.size()) / channels_;
-  if (frames == 0) return *this;
+// Adds one tone into an interleaved buffer of `channels` channels at `sampleRate`.
+void AddTone(std::vector<float>& samples, int channels, int sampleRate, bool wrap,
+             const Tone& tone) {
+  const std::int64_t frames = static_cast<std::int64_t>(samples.size()) / channels;
+  if (frames == 0) return;
   const float total = std::max(tone.duration, 0.0f) + std::max(tone.envelope.release, 0.0f);
-  const auto count = static_cast<std::int64_t>(std::ceil(total * sampleRate_));
-  const std::int64_t first = std::llround(static_cast<double>(tone.start) * sampleRate_);
+  const auto count = static_cast<std::int64_t>(std::ceil(total * sampleRate));
+  const std::int64_t first = std::llround(static_cast<double>(tone.start) * sampleRate);
   const double f0 = tone.frequency;
   const double f1 = tone.frequencyEnd > 0.0f ? tone.frequencyEnd : tone.frequency;
   const bool expGlide = f0 > 0.0 && f1 > 0.0 && f0 != f1;
   const float lowpass =
       tone.lowpassHz > 0.0f
-          ? static_cast<float>(1.0 - std::exp(-kTwoPi * tone.lowpassHz / sampleRate_))
+          ? static_cast<float>(1.0 - std::exp(-kTwoPi * tone.lowpassHz / sampleRate))
           : 1.0f;
   const float pan = std::clamp(tone.pan, -1.0f, 1.0f);
   const auto angle = static_cast<float>((pan + 1.0f) * kTwoPi / 8.0);  // equal power
-  const float leftGain = channels_ == 2 ? std::cos(angle) : 1.0f;
+  const float leftGain = channels == 2 ? std::cos(angle) : 1.0f;
   const float rightGain = std::sin(angle);
 
   std::uint32_t noise = tone.seed != 0 ? tone.seed : 1;
@@ -62,10 +56,10 @@ Synth& Synth::Add(const Tone& tone) {
     std::int64_t at = first + k;
     if (at < 0) continue;
     if (at >= frames) {
-      if (!wrap_) break;
+      if (!wrap) break;
       at %= frames;
     }
-    const float t = static_cast<float>(k) / static_cast<float>(sampleRate_);
+    const float t = static_cast<float>(k) / static_cast<float>(sampleRate);
     const double u = count > 1 ? static_cast<double>(k) / static_cast<double>(count - 1) : 0.0;
     const double freq = expGlide ? f0 * std::pow(f1 / f0, u) : f0 + (f1 - f0) * u;
 
@@ -88,32 +82,74 @@ Synth& Synth::Add(const Tone& tone) {
         x = static_cast<float>(XorShift(noise)) / 2147483648.0f - 1.0f;
         break;
     }
-    phase += freq / sampleRate_;
+    phase += freq / sampleRate;
     phase -= std::floor(phase);
     filtered += lowpass * (x - filtered);
 
     const float v = filtered * tone.volume * EnvelopeAt(tone.envelope, tone.duration, t);
-    if (channels_ == 1) {
-      samples_[static_cast<std::size_t>(at)] += v;
+    if (channels == 1) {
+      samples[static_cast<std::size_t>(at)] += v;
     } else {
-      samples_[static_cast<std::size_t>(2 * at)] += v * leftGain;
-      samples_[static_cast<std::size_t>(2 * at + 1)] += v * rightGain;
+      samples[static_cast<std::size_t>(2 * at)] += v * leftGain;
+      samples[static_cast<std::size_t>(2 * at + 1)] += v * rightGain;
     }
   }
+}
+
+// Scales so that the loudest sample is `peak`; silence stays silent.
+void NormalizeBuffer(std::vector<float>& samples, float peak) {
+  float loudest = 0.0f;
+  for (float s : samples) loudest = std::max(loudest, std::fabs(s));
+  if (loudest <= 0.0f) return;
+  const float k = peak / loudest;
+  for (float& s : samples) s *= k;
+}
+
+}  // namespace
+
+Synth::Synth(float seconds, int channels, int sampleRate) {
+  score_.channels = channels == 2 ? 2 : 1;
+  score_.sampleRate = sampleRate > 0 ? sampleRate : 48000;
+  score_.frames =
+      static_cast<std::size_t>(std::lround(std::max(seconds, 0.0f) * score_.sampleRate));
+}
+
+Synth& Synth::Add(const Tone& tone) {
+  score_.steps.push_back({.tone = tone, .wrap = wrap_, .normalize = false, .peak = 0.0f});
+  stale_ = true;
   return *this;
 }
 
 Synth& Synth::Normalize(float peak) {
-  float loudest = 0.0f;
-  for (float s : samples_) loudest = std::max(loudest, std::fabs(s));
-  if (loudest <= 0.0f) return *this;
-  const float k = peak / loudest;
-  for (float& s : samples_) s *= k;
+  score_.steps.push_back({.tone = {}, .wrap = false, .normalize = true, .peak = peak});
+  stale_ = true;
   return *this;
 }
 
+const std::vector<float>& Synth::Samples() const {
+  if (stale_) {
+    samples_ = Render(score_);
+    stale_ = false;
+  }
+  return samples_;
+}
+
 std::shared_ptr<const AudioClip> Synth::ToClip(std::string name) const {
-  return AudioClip::Create(std::move(name), samples_, channels_, sampleRate_);
+  return AudioClip::CreateOnDemand(std::move(name), score_.channels, score_.sampleRate,
+                                   static_cast<int>(score_.frames),
+                                   [score = score_] { return Render(score); });
+}
+
+std::vector<float> Synth::Render(const Score& score) {
+  std::vector<float> samples(score.frames * static_cast<std::size_t>(score.channels), 0.0f);
+  for (const Step& step : score.steps) {
+    if (step.normalize) {
+      NormalizeBuffer(samples, step.peak);
+    } else {
+      AddTone(samples, score.channels, score.sampleRate, step.wrap, step.tone);
+    }
+  }
+  return samples;
 }
 
 float Synth::NoteHz(int midiNote) {

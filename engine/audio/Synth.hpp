@@ -3,6 +3,11 @@
 // an ADSR envelope, with an optional pitch glide and low-pass, summed into a
 // buffer that becomes an AudioClip. Deterministic: noise is seeded per tone.
 //
+// A Synth is a score: Add and Normalize write down what to do, and the buffer
+// is computed when someone reads it. ToClip hands the score to an on-demand
+// clip, so a sound that is never heard is never computed, and one that is
+// comes out sample for sample as if it had been computed at once.
+//
 //   auto clip = Synth(0.3f)
 //                   .Add({.wave = Waveform::Square, .duration = 0.1f, .frequency = 880.0f})
 //                   .Normalize()
@@ -55,9 +60,11 @@ class Synth {
   // Scales so that the loudest sample is `peak`; silence stays silent.
   Synth& Normalize(float peak = 0.9f);
 
+  // A clip of the score as it stands; later changes to this Synth do not reach it.
   std::shared_ptr<const AudioClip> ToClip(std::string name) const;
-  const std::vector<float>& Samples() const { return samples_; }
-  int SampleRate() const { return sampleRate_; }
+  // The buffer, computed now if the score changed since it was last read.
+  const std::vector<float>& Samples() const;
+  int SampleRate() const { return score_.sampleRate; }
 
   // Frequency in Hz of a MIDI note number (69 = A4 = 440 Hz).
   static float NoteHz(int midiNote);
@@ -71,10 +78,26 @@ class Synth {
   static std::shared_ptr<const AudioClip> CalmLoop(int bars = 4);
 
  private:
-  std::vector<float> samples_;
-  int channels_;
-  int sampleRate_;
+  // One entry of the score: a tone (with the wrap setting it was added under)
+  // or, with normalize set, a rescale to `peak`.
+  struct Step {
+    Tone tone;
+    bool wrap = false;
+    bool normalize = false;
+    float peak = 0.0f;
+  };
+  struct Score {
+    std::vector<Step> steps;
+    std::size_t frames = 0;
+    int channels = 1;
+    int sampleRate = 48000;
+  };
+  static std::vector<float> Render(const Score& score);
+
+  Score score_;
   bool wrap_ = false;
+  mutable std::vector<float> samples_;  // the score computed, while not stale_
+  mutable bool stale_ = true;
 };
 
 }  // namespace engine

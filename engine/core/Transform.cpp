@@ -95,16 +95,18 @@ void Transform::SetSiblingIndex(int index) {
   const int clamped =
       (index < 0 || index > static_cast<int>(list.size())) ? static_cast<int>(list.size()) : index;
   list.insert(list.begin() + clamped, this);
-  owner_->GetWorld().HierarchyChanged();
+  owner_->GetWorld().HierarchyChanged(*this);
 }
 
 void Transform::DetachFromParent() {
   std::vector<Transform*>& list =
       parent_ ? parent_->children_ : owner_->GetWorld().MutableRootTransforms();
   std::erase(list, this);
+  // The tree it leaves changed, and it is a tree of its own now.
+  if (parent_ != nullptr) owner_->GetWorld().HierarchyChanged(*parent_);
   parent_ = nullptr;
   Changed();
-  owner_->GetWorld().HierarchyChanged();
+  owner_->GetWorld().HierarchyChanged(*this);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -108,6 +108,10 @@ class Transform {
   void SetAsLastSibling() { SetSiblingIndex(-1); }
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   bool IsChildOf(const Transform& other) const;
+  // On a root: the world's hierarchy version when something in this tree last
+  // changed parents, order or (for the UI) what takes raycasts. Caches of tree
+  // walks below one root compare it, so a change in another tree leaves them be.
+  std::uint64_t TreeStamp() const { return treeStamp_; }
 
  private:
   friend class World;
@@ -132,6 +136,7 @@ class Transform {
   mutable Vector3 lossyScale_{1.0f};
   mutable bool stale_ = true;
   std::uint32_t version_ = 0;
+  std::uint64_t treeStamp_ = 0;
 };
 
 }  // namespace engine

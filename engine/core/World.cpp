@@ -234,7 +234,7 @@ void World::RefreshActiveInHierarchy(SceneObject& object) {
 }
 
 void World::OnParentChanged(SceneObject& object) {
-  HierarchyChanged();
+  HierarchyChanged(object.GetTransform());
   RefreshActiveInHierarchy(object);
 }
 
@@ -310,7 +310,7 @@ void World::RemoveFromLists(Component& c) {
     std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
     c.startQueued_ = false;
   }
-  listsHaveHoles_ = true;
+  ++listHoles_;
 }
 
 // --- Frame ---------------------------------------------------------------------
@@ -375,8 +375,10 @@ void World::ProcessDestroys() {
 }
 
 void World::CompactLists() {
-  if (!listsHaveHoles_) return;
-  listsHaveHoles_ = false;
+  // Every reader skips the holes, so they may wait: closing them walks the
+  // whole lists, which a frame that destroyed one effect should not pay for.
+  if (listHoles_ == 0 || listHoles_ * 4 < all_.size()) return;
+  listHoles_ = 0;
   std::erase(all_, nullptr);
   std::erase(updates_, nullptr);
   std::erase(lates_, nullptr);

@@ -75,7 +75,7 @@ class World {
   T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : all_) {
       if (!Findable(c, includeInactive)) continue;
-      if (T* t = dynamic_cast<T*>(c)) return t;
+      if (T* t = ComponentCast<T>(c)) return t;
     }
     return nullptr;
   }
@@ -84,7 +84,7 @@ class World {
     std::vector<T*> out;
     for (Component* c : all_) {
       if (!Findable(c, includeInactive)) continue;
-      if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+      if (T* t = ComponentCast<T>(c)) out.push_back(t);
     }
     return out;
   }
@@ -146,9 +146,10 @@ class World {
   void RefreshActiveInHierarchy(SceneObject& object);
   void OnParentChanged(SceneObject& object);
   // Counts changes of parents and sibling order anywhere in the world, for
-  // caches of tree walks (a canvas's raycast targets).
+  // caches of tree walks (a canvas's raycast targets). A change at `at` also
+  // stamps the root of at's tree (Transform::TreeStamp).
   std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
-  void HierarchyChanged() { ++hierarchyVersion_; }
+  void HierarchyChanged(Transform& at) { at.Root().treeStamp_ = ++hierarchyVersion_; }
   void DestroyAllNotKept();
   void BuildScene(const SceneBuilder& builder);
 
@@ -187,7 +188,7 @@ class World {
   std::vector<Component*> updates_;
   std::vector<Component*> lates_;
   std::vector<Component*> startQueue_;
-  bool listsHaveHoles_ = false;
+  std::size_t listHoles_ = 0;  // nulls left in all_ (and so in updates_ and lates_) by removals
   std::vector<Handle<SceneObject>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
   std::uint64_t nextCreationOrder_ = 1;

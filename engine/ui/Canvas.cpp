@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.hpp"
 
+#include "engine/core/ComponentCast.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -17,7 +18,7 @@ void VisitGraphics(const Transform& t, F&& f) {
   const SceneObject& o = t.GetSceneObject();
   if (!o.ActiveInHierarchy()) return;
   for (const auto& c : o.Components()) {
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g != nullptr && g->IsActiveAndEnabled()) f(*g);
+    if (auto* g = ComponentCast<Graphic>(c.get()); g != nullptr && g->IsActiveAndEnabled()) f(*g);
   }
   for (const Transform* child : t.Children()) VisitGraphics(*child, f);
 }
@@ -27,7 +28,7 @@ void VisitGraphics(const Transform& t, F&& f) {
 bool GroupsBlock(const SceneObject& o, bool inherited) {
   bool blocks = inherited;
   for (const auto& c : o.Components()) {
-    const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+    const auto* g = ComponentCast<const CanvasGroup>(c.get());
     if (g == nullptr || !g->IsActiveAndEnabled()) continue;
     blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : blocks && g->BlocksRaycasts();
   }
@@ -40,7 +41,7 @@ void VisitForRaycast(const Transform& t, bool blocks, int& depth, F&& f) {
   if (!o.ActiveInHierarchy()) return;
   blocks = GroupsBlock(o, blocks);
   for (const auto& c : o.Components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
+    auto* g = ComponentCast<Graphic>(c.get());
     if (g == nullptr || !g->IsActiveAndEnabled()) continue;
     const int d = depth++;
     if (blocks && g->RaycastTarget()) f(*g, d);
@@ -135,10 +136,8 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
 }
 
 const std::vector<Canvas::RaycastTarget>& Canvas::RaycastTargets() {
-  World& world = GetWorld();
-  const std::uint64_t hierarchy = world.HierarchyVersion();
-  const std::uint64_t raycast = world.Service<UiSystem>().RaycastVersion();
-  if (targetsValid_ && hierarchy == targetsHierarchy_ && raycast == targetsRaycast_) {
+  const Transform& root = GetTransform().Root();
+  if (targetsValid_ && &root == targetsRoot_ && root.TreeStamp() == targetsStamp_) {
     return raycastTargets_;
   }
   raycastTargets_.clear();
@@ -152,8 +151,8 @@ const std::vector<Canvas::RaycastTarget>& Canvas::RaycastTargets() {
     raycastTargets_.push_back({Handle<Graphic>(&g), d});
   });
   targetsValid_ = true;
-  targetsHierarchy_ = hierarchy;
-  targetsRaycast_ = raycast;
+  targetsRoot_ = &root;
+  targetsStamp_ = root.TreeStamp();
   return raycastTargets_;
 }
 

@@ -52,8 +52,9 @@ class Canvas : public Component {
     int depth;
   };
   // Those under this canvas, back to front. Kept between calls and walked
-  // again only after the hierarchy or something that decides raycasts changed
-  // (see UiSystem::RaycastVersion), so hit-testing casts no components.
+  // again only after the hierarchy of the canvas's tree or something in it
+  // that decides raycasts changed (see Transform::TreeStamp), so hit-testing
+  // casts no components and the field's comings and goings cost the UI nothing.
   const std::vector<RaycastTarget>& RaycastTargets();
   // Places and sizes a root canvas for the current screen; re-anchors its
   // elements when the size or scale changed.
@@ -67,8 +68,8 @@ class Canvas : public Component {
 
   std::vector<RaycastTarget> raycastTargets_;
   bool targetsValid_ = false;
-  std::uint64_t targetsHierarchy_ = 0;
-  std::uint64_t targetsRaycast_ = 0;
+  const Transform* targetsRoot_ = nullptr;
+  std::uint64_t targetsStamp_ = 0;
 };
 
 }  // namespace engine

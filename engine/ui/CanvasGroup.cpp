@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.hpp"
 
+#include "engine/core/ComponentCast.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -14,7 +15,7 @@ void ForEachGroup(const SceneObject& object, F&& f) {
   for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
     bool stop = false;
     for (const auto& c : t->GetSceneObject().Components()) {
-      const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+      const auto* g = ComponentCast<const CanvasGroup>(c.get());
       if (g == nullptr || !g->IsActiveAndEnabled()) continue;
       f(*g);
       stop = stop || g->IgnoreParentGroups();
@@ -28,9 +29,7 @@ void ForEachGroup(const SceneObject& object, F&& f) {
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
 
 namespace {
-void TargetsChanged(const Component& c) {
-  if (UiSystem* ui = c.GetWorld().FindService<UiSystem>()) ui->RaycastTargetsChanged();
-}
+void TargetsChanged(Component& c) { UiSystem::RaycastTargetsChanged(c); }
 }  // namespace
 
 void CanvasGroup::SetBlocksRaycasts(bool value) {

@@ -93,6 +93,26 @@ void EventSystem::RaycastAll(const PointerEventData& eventData,
   for (std::size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
 }
 
+bool EventSystem::IsPointOverGraphic(const Vector2& position) {
+  UiSystem* ui = GetWorld().FindService<UiSystem>();
+  if (ui == nullptr) return false;
+  ui->RootCanvasesInDrawOrder(canvases_);
+  bool over = false;
+  for (Canvas* canvas : canvases_) {
+    for (const Canvas::RaycastTarget& target : canvas->RaycastTargets()) {
+      const Graphic* g = target.graphic.Get();
+      Vector3 world;
+      if (g != nullptr && g->Raycast(position, &world)) {
+        over = true;
+        break;
+      }
+    }
+    if (over) break;
+  }
+  canvases_.clear();
+  return over;
+}
+
 EventSystem::CastKey EventSystem::CurrentKey(const Vector2& position) const {
   const PhysicsScene* physics = GetWorld().FindService<PhysicsScene>();
   return {GetWorld().GetTime().frameCount, position, physics ? physics->ChangeCount() : 0};

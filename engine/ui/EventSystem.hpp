@@ -56,6 +56,10 @@ class EventSystem : public Component {
   // no collider came, went or changed shape since, so game code that asks
   // about the pointer costs no second cast; otherwise it casts afresh.
   const std::vector<RaycastResult>& FrameRaycast(const Vector2& position);
+  // Whether RaycastAll at `position` would put a UI graphic first, that is,
+  // whether any graphic takes the raycast there: without casting into the
+  // physics scene or making the list.
+  bool IsPointOverGraphic(const Vector2& position);
 
   SceneObject* SelectedObject() const { return selected_.Get(); }
   void SetSelectedObject(SceneObject* object, PointerEventData* eventData = nullptr);

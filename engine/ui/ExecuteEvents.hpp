@@ -2,6 +2,7 @@
 // Delivers one event to the handlers on an object. Handlers run in component
 // order and may destroy anything, this object included: the object is re-read
 // through its handle before each call and nothing is touched once it is gone.
+#include "engine/core/ComponentCast.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/EventHandlers.hpp"
@@ -17,7 +18,7 @@ class ExecuteEvents {
   template <class T>
   static bool CanHandle(const SceneObject& object) {
     for (const auto& c : object.Components()) {
-      if (c->IsActiveAndEnabled() && dynamic_cast<T*>(c.get()) != nullptr) return true;
+      if (c->IsActiveAndEnabled() && ComponentCast<T>(c.get()) != nullptr) return true;
     }
     return false;
   }
@@ -44,7 +45,7 @@ class ExecuteEvents {
       if (o == nullptr || i >= o->Components().size()) break;
       Component* c = o->Components()[i].get();
       if (!c->IsActiveAndEnabled()) continue;
-      if (T* handler = dynamic_cast<T*>(c)) {
+      if (T* handler = ComponentCast<T>(c)) {
         (handler->*method)(data);
         ran = true;
       }

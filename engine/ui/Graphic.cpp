@@ -15,9 +15,7 @@ void Graphic::Awake() {
 }
 
 namespace {
-void TargetsChanged(const Component& c) {
-  if (UiSystem* ui = c.GetWorld().FindService<UiSystem>()) ui->RaycastTargetsChanged();
-}
+void TargetsChanged(Component& c) { UiSystem::RaycastTargetsChanged(c); }
 }  // namespace
 
 void Graphic::OnEnable() { TargetsChanged(*this); }

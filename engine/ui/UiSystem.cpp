@@ -26,6 +26,10 @@ void RemoveAndPrune(std::vector<Handle<T>>& list, T* item) {
 
 }  // namespace
 
+void UiSystem::RaycastTargetsChanged(Component& at) {
+  at.GetWorld().HierarchyChanged(at.GetTransform());
+}
+
 UiSystem::UiSystem(World& world) {
   world.GetFrameLoop().Subscribe(FramePoint::EarlyUpdate, frame_order::kEventSystem,
                                  [this] { Frame(); });

@@ -38,17 +38,16 @@ class UiSystem final : public WorldService {
   void PhysicsRaycasters(std::vector<PhysicsRaycaster*>& out) const;
   void LayoutCanvases();
 
-  // Counts changes that can change what takes raycasts: graphics and canvas
-  // groups enabled or disabled, raycast-target and blocking flags set. With the
-  // world's hierarchy version it tells a canvas when its target list is stale.
-  std::uint64_t RaycastVersion() const { return raycastVersion_; }
-  void RaycastTargetsChanged() { ++raycastVersion_; }
+  // Something at `at` changed what takes raycasts: a graphic or canvas group
+  // enabled or disabled, a raycast-target or blocking flag set. Stamps at's
+  // tree as a change of its hierarchy does, which tells the canvases of that
+  // tree, and only those, that their target lists are stale.
+  static void RaycastTargetsChanged(Component& at);
 
  private:
   void Frame();
 
   std::vector<Handle<Canvas>> canvases_;
-  std::uint64_t raycastVersion_ = 0;
   std::vector<Handle<EventSystem>> eventSystems_;
   std::vector<Handle<PhysicsRaycaster>> raycasters_;
   Handle<EventSystem> current_;

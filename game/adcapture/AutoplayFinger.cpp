@@ -46,10 +46,8 @@ bool AutoplayFinger::ScreenPointOf(const BlockCont& block, engine::Vector2& out)
 bool AutoplayFinger::OverUi(engine::Vector2 point) const {
   engine::EventSystem* events = engine::EventSystem::Current();
   if (events == nullptr) return false;
-  if (!pointer_.eventSystem) pointer_.eventSystem.Reset(events);
-  pointer_.position = point;
-  events->RaycastAll(pointer_, hits_);
-  return !hits_.empty() && hits_.front().module == engine::RaycastModule::Graphic;
+  // Only whether the UI comes first under the point matters, not what lies below it.
+  return events->IsPointOverGraphic(point);
 }
 
 void AutoplayFinger::TapButton(const CustomButton& button) {

@@ -15,8 +15,6 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/math/Vector.hpp"
-#include "engine/ui/PointerEventData.hpp"
-#include "engine/ui/RaycastResult.hpp"
 #include "game/field/BlockCont.hpp"
 #include "game/ui/CustomButton.hpp"
 #include "game/ui/UI_UpgradeProgress.hpp"
@@ -78,8 +76,6 @@ class AutoplayFinger : public engine::Component {
   bool tapDown_ = false;   // a shopping tap is pressed; released next frame
   float shopWait_ = 0.0f;  // until the next shopping tap
   engine::Vector2 tapAt_{0.0f};
-  mutable engine::PointerEventData pointer_{nullptr};
-  mutable std::vector<engine::RaycastResult> hits_;
 };
 
 }  // namespace game

@@ -206,24 +206,28 @@ void BuildFieldManagers(World& world, const FieldParts& field, const SO_Progress
 
 // UI sprites name their textures; the renderer finds the pixels in the world's
 // texture library. The icons are the catalogue's (drawn by ItemIcons), the
-// panel is the counters' backing.
+// panel is the counters' backing. All of it is drawn on the renderer's first
+// lookup, so a headless run draws none of it.
 void RegisterUiTextures(World& world, const SO_Item& items) {
   engine::TextureLibrary& library = world.Service<engine::TextureLibrary>();
+  using Getter = std::shared_ptr<const engine::Texture> (*)(std::string_view);
+  // The library hands textures to the renderer, which only reads them.
+  const auto add = [&](std::string name, Getter get) {
+    library.AddOnDemand(
+        name, [get, name] { return std::const_pointer_cast<engine::Texture>(get(name)); });
+  };
   for (const ItemData& row : items.itemData) {
-    if (!row.icon) continue;
-    // The library hands textures to the renderer, which only reads them.
-    std::shared_ptr<const engine::Texture> pixels = ItemIcons::GetTexture(row.icon->texture);
-    if (pixels) library.Add(row.icon->texture, std::const_pointer_cast<engine::Texture>(pixels));
+    if (row.icon) add(row.icon->texture, &ItemIcons::GetTexture);
   }
-  static const std::shared_ptr<engine::Texture> panel = MineTextures::RoundedPanel(64, 64, 26.0f);
-  library.Add(MineTemplates::PanelSprite()->texture, panel);
+  library.AddOnDemand(MineTemplates::PanelSprite()->texture, [] {
+    static const std::shared_ptr<engine::Texture> panel = MineTextures::RoundedPanel(64, 64, 26.0f);
+    return panel;
+  });
   for (std::string_view name : PickaxeIcons::TextureNames()) {
-    library.Add(std::string(name),
-                std::const_pointer_cast<engine::Texture>(PickaxeIcons::GetTexture(name)));
+    add(std::string(name), &PickaxeIcons::GetTexture);
   }
   for (std::string_view name : UpgradePanelArt::Names()) {
-    library.Add(std::string(name),
-                std::const_pointer_cast<engine::Texture>(UpgradePanelArt::GetTexture(name)));
+    add(std::string(name), &UpgradePanelArt::GetTexture);
   }
 }
 

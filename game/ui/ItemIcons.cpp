@@ -256,41 +256,43 @@ const std::array<IconEntry, 4> kIcons{{
      }},
 }};
 
-struct Drawn {
-  std::shared_ptr<engine::Texture> texture;
-  engine::SpriteRef sprite;
-};
-
-// Drawn on first request and kept for the run: every image showing an icon
-// shares one texture.
-const Drawn& DrawnIcon(std::size_t i) {
-  static std::array<Drawn, kIcons.size()> cache;
-  Drawn& d = cache[i];
-  if (!d.texture) {
-    const std::string texture(kIcons[i].texture);
-    d.texture = kIcons[i].draw(texture);
-    engine::Sprite s;
-    s.name = std::string(kIcons[i].name);
-    s.texture = texture;
-    s.rect = {0.0f, 0.0f, static_cast<float>(ItemIcons::kSize),
-              static_cast<float>(ItemIcons::kSize)};
-    d.sprite = engine::MakeSprite(std::move(s));
+// Each is made on its first request and kept for the run. The sprite only names
+// its texture, so handing out sprites draws nothing: the pixels are drawn when
+// a renderer first asks for them, and a run that never draws never draws them.
+const engine::SpriteRef& SpriteOf(std::size_t i) {
+  static std::array<engine::SpriteRef, kIcons.size()> cache;
+  engine::SpriteRef& s = cache[i];
+  if (!s) {
+    engine::Sprite sprite;
+    sprite.name = std::string(kIcons[i].name);
+    sprite.texture = std::string(kIcons[i].texture);
+    sprite.rect = {0.0f, 0.0f, static_cast<float>(ItemIcons::kSize),
+                   static_cast<float>(ItemIcons::kSize)};
+    s = engine::MakeSprite(std::move(sprite));
   }
-  return d;
+  return s;
+}
+
+// Every image showing an icon shares one texture.
+const std::shared_ptr<engine::Texture>& TextureOf(std::size_t i) {
+  static std::array<std::shared_ptr<engine::Texture>, kIcons.size()> cache;
+  std::shared_ptr<engine::Texture>& t = cache[i];
+  if (!t) t = kIcons[i].draw(std::string(kIcons[i].texture));
+  return t;
 }
 
 }  // namespace
 
 engine::SpriteRef ItemIcons::Get(std::string_view name) {
   for (std::size_t i = 0; i < kIcons.size(); ++i) {
-    if (kIcons[i].name == name) return DrawnIcon(i).sprite;
+    if (kIcons[i].name == name) return SpriteOf(i);
   }
   return nullptr;
 }
 
 std::shared_ptr<const engine::Texture> ItemIcons::GetTexture(std::string_view textureName) {
   for (std::size_t i = 0; i < kIcons.size(); ++i) {
-    if (kIcons[i].texture == textureName) return DrawnIcon(i).texture;
+    if (kIcons[i].texture == textureName) return TextureOf(i);
   }
   return nullptr;
 }

@@ -184,6 +184,40 @@ TEST(AudioClip, NonFiniteSamplesBecomeSilence) {
   EXPECT_EQ(wav->Data(), (std::vector<float>{0.0f, 0.25f}));
 }
 
+TEST(AudioClip, OnDemandClipKnowsItsLengthAtOnceAndMakesItsSamplesOnce) {
+  int made = 0;
+  const auto clip = AudioClip::CreateOnDemand("later", 2, 24000, 2, [&] {
+    ++made;
+    return std::vector<float>{0.5f, -0.5f, std::nanf(""), 0.25f};
+  });
+  EXPECT_EQ(clip->Frames(), 2);
+  EXPECT_FLOAT_EQ(clip->Length(), 2.0f / 24000.0f);
+  EXPECT_FALSE(clip->IsReady());
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(clip->Data(), (std::vector<float>{0.5f, -0.5f, 0.0f, 0.25f}));
+  EXPECT_EQ(clip->Data().size(), 4u);
+  EXPECT_TRUE(clip->IsReady());
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(clip->Resampled(48000)->Frames(), 4);
+}
+
+TEST(AudioClip, OnDemandClipChecksItsArgumentsAndWhatItMade) {
+  const auto make = [] { return std::vector<float>(3, 0.0f); };
+  EXPECT_THROW(AudioClip::CreateOnDemand("c", 3, 48000, 1, make), AudioClipError);
+  EXPECT_THROW(AudioClip::CreateOnDemand("c", 1, 0, 3, make), AudioClipError);
+  EXPECT_THROW(AudioClip::CreateOnDemand("c", 1, 48000, -1, make), AudioClipError);
+  EXPECT_THROW(AudioClip::CreateOnDemand("c", 1, 48000, 3, nullptr), AudioClipError);
+  // Made samples that do not fill the promised length are refused, by name.
+  const auto wrong = AudioClip::CreateOnDemand("short", 2, 48000, 3, make);
+  try {
+    wrong->Data();
+    ADD_FAILURE() << "a short clip was accepted";
+  } catch (const AudioClipError& e) {
+    EXPECT_NE(std::string(e.what()).find("short: made 3 samples"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(wrong->IsReady());
+}
+
 TEST(AudioClip, ResampledInterpolatesLinearly) {
   const auto clip = AudioClip::Create("c", {0.0f, 1.0f, 0.0f, -1.0f}, 1, 24000);
   const auto up = clip->Resampled(48000);

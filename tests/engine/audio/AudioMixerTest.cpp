@@ -242,6 +242,88 @@ TEST_F(AudioMixerTest, EmptyClipStartsNothing) {
   EXPECT_EQ(mixer.PlayingVoiceCount(), 0);
 }
 
+// Advancing is rendering without the samples: after every slice each voice has
+// played as far, faded as far and ended at the same frame as in a mixer that
+// renders. Its on-demand clips stay unmade.
+TEST(AudioMixerAdvance, MovesVoicesExactlyAsRenderDoes) {
+  struct Side {
+    AudioMixer mixer;
+    engine::AudioMixerGroup& se = mixer.AddGroup("SE");
+    std::vector<AudioVoiceId> ids;
+  };
+  Side rendered, advanced;
+  advanced.mixer.SetPrepareClips(false);
+  for (Side* side : {&rendered, &advanced}) side->mixer.ExposeVolume("Volume_SE", side->se);
+  const auto lazy = [](int frames, int rate) {
+    return AudioClip::CreateOnDemand("lazy", 1, rate, frames,
+                                     [frames, rate] { return Ramp(frames, rate)->Data(); });
+  };
+  const std::shared_ptr<const AudioClip> clips[] = {lazy(3000, 48000), lazy(1500, 24000),
+                                                    lazy(2205, 44100)};
+  struct Start {
+    int slice;
+    int clip;
+    float pitch;
+    bool loop;
+  };
+  const Start starts[] = {{0, 0, 1.0f, false}, {0, 1, 1.0f, true},  {1, 2, 1.0f, false},
+                          {2, 0, 1.37f, true}, {3, 1, 0.5f, false}, {5, 0, 2.0f, false},
+                          {6, 2, 0.0f, true},  {8, 0, 1.0f, true}};
+  const int slices[] = {1024, 1024, 800, 37, 1024, 512, 1024, 3, 1024, 1024, 1024, 700, 1024};
+  std::vector<float> out(2 * 1024);
+  for (int i = 0; i < static_cast<int>(std::size(slices)); ++i) {
+    for (Side* side : {&rendered, &advanced}) {
+      AudioMixer& m = side->mixer;
+      for (const Start& st : starts) {
+        if (st.slice != i) continue;
+        side->ids.push_back(m.StartVoice({.clip = clips[st.clip],
+                                          .volume = 0.5f,
+                                          .pitch = st.pitch,
+                                          .loop = st.loop,
+                                          .group = &side->se}));
+      }
+      if (i == 4) m.SetFloat("Volume_SE", -80.0f);  // a fade down to silence
+      if (i == 7) m.SetFloat("Volume_SE", 0.0f);
+      if (i == 9) m.StopVoice(side->ids[1]);  // a fade out
+      if (i == 10) m.SetVoiceVolume(side->ids[3], 0.2f);
+      if (side == &rendered) {
+        m.Render(out.data(), slices[i]);
+      } else {
+        m.Advance(slices[i]);
+      }
+    }
+    ASSERT_EQ(rendered.mixer.PlayingVoiceCount(), advanced.mixer.PlayingVoiceCount()) << i;
+    for (std::size_t v = 0; v < rendered.ids.size(); ++v) {
+      ASSERT_EQ(rendered.mixer.IsVoicePlaying(rendered.ids[v]),
+                advanced.mixer.IsVoicePlaying(advanced.ids[v]))
+          << "slice " << i << ", voice " << v;
+      ASSERT_EQ(rendered.mixer.VoiceTime(rendered.ids[v]),
+                advanced.mixer.VoiceTime(advanced.ids[v]))
+          << "slice " << i << ", voice " << v;
+    }
+    // A voice that has faded out frees its slot for the next one at the same time.
+    rendered.mixer.Collect();
+    advanced.mixer.Collect();
+  }
+  for (const auto& clip : clips) EXPECT_TRUE(clip->IsReady()) << "the rendering side made them";
+}
+
+TEST(AudioMixerAdvance, LeavesOnDemandClipsUnmadeUntilSomeoneMixesThem) {
+  AudioMixer mixer;
+  mixer.SetPrepareClips(false);
+  const auto clip =
+      AudioClip::CreateOnDemand("lazy", 1, 48000, 600, [] { return Ramp(600)->Data(); });
+  const AudioVoiceId id = mixer.StartVoice({.clip = clip});
+  mixer.Advance(300);
+  EXPECT_FALSE(clip->IsReady());
+  EXPECT_FLOAT_EQ(mixer.VoiceTime(id), 300.0f / 48000.0f);
+  std::vector<float> out(2 * 300);
+  mixer.Render(out.data(), 300);  // a test reading the mix later still hears it
+  EXPECT_TRUE(clip->IsReady());
+  EXPECT_EQ(out[0], clip->Data()[300]);
+  EXPECT_FALSE(mixer.IsVoicePlaying(id));
+}
+
 // The audio thread renders while the game thread starts, retunes and stops voices.
 TEST_F(AudioMixerTest, RenderOnAnotherThreadWhileTheGameChangesVoices) {
   const auto clip = Ramp(2000, 44100, 1.0f);

@@ -236,14 +236,21 @@ TEST_F(AudioSourceTest, SourcesRegisterWhileEnabled) {
 
 TEST_F(AudioSourceTest, FrameClockLetsHeadlessSoundsEndWithTime) {
   AudioSource* s = MakeSource();
-  s->PlayOneShot(Tone(4800));  // 0.1 s
-  t.Step(5);
-  EXPECT_TRUE(s->IsPlaying()) << "without the clock nothing advances";
   audio.SetFrameClock(true);
-  t.Step(5);  // 83 ms
+  // Nobody hears a headless run: a clip made on demand stays unmade.
+  const auto clip =
+      AudioClip::CreateOnDemand("unheard", 1, 48000, 4800, [] { return Tone(4800)->Data(); });
+  s->PlayOneShot(clip);  // 0.1 s
+  t.Step(5);             // 83 ms
   EXPECT_TRUE(s->IsPlaying());
   t.Step(1);  // 100 ms
   EXPECT_FALSE(s->IsPlaying());
+  EXPECT_FALSE(clip->IsReady());
+  audio.SetFrameClock(false);
+  s->PlayOneShot(clip);
+  t.Step(10);
+  EXPECT_TRUE(s->IsPlaying()) << "without the clock nothing advances";
+  EXPECT_TRUE(clip->IsReady()) << "a device may pull the mix: the clip is made before it plays";
 }
 
 TEST_F(AudioSourceTest, PitchAppliesToMainVoiceAndOneShots) {

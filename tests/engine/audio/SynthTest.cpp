@@ -104,6 +104,21 @@ TEST(Synth, CalmLoopHasNoSeam) {
   EXPECT_LE(std::fabs(v.front() - v.back()), steepest);
 }
 
+TEST(Synth, ClipIsComputedWhenFirstReadAndHoldsTheScoreAsItWas) {
+  const Tone low{.wave = Waveform::Square, .duration = 0.1f, .frequency = 330.0f};
+  const Tone high{.wave = Waveform::Noise, .start = 0.05f, .duration = 0.1f, .seed = 9};
+  Synth s(0.3f, 2);
+  s.Add(low).SetWrap(true).Add(high).Normalize(0.7f);
+  const std::vector<float> expected = s.Samples();
+  const auto clip = s.ToClip("later");
+  s.Add(high);  // after the clip was taken
+  EXPECT_FALSE(clip->IsReady());
+  EXPECT_EQ(clip->Frames(), 14400);
+  EXPECT_EQ(clip->Channels(), 2);
+  EXPECT_EQ(clip->Data(), expected);
+  EXPECT_NE(s.Samples(), expected);
+}
+
 TEST(Synth, NoteNumbersMapToEqualTemperament) {
   EXPECT_FLOAT_EQ(Synth::NoteHz(69), 440.0f);
   EXPECT_FLOAT_EQ(Synth::NoteHz(81), 880.0f);

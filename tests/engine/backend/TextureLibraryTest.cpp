@@ -31,6 +31,27 @@ TEST(TextureLibraryTest, FindsByIdOrNameAndReplacesUnderOneName) {
   EXPECT_EQ(lib.Count(), 2u);
 }
 
+TEST(TextureLibraryTest, OnDemandTextureIsDrawnOnItsFirstLookupOnly) {
+  testing_support::TestWorld t;
+  auto& lib = t.world.Service<TextureLibrary>();
+  int drawn = 0;
+  const auto tex = Texture::Create(4, 4);
+  const std::uint32_t id = lib.AddOnDemand("slow", [&] {
+    ++drawn;
+    return tex;
+  });
+  lib.Add("quick", Texture::Create(2, 2));
+  EXPECT_EQ(lib.Find("quick")->Width(), 2);
+  EXPECT_EQ(drawn, 0);
+  EXPECT_EQ(lib.Find(id, "slow"), tex);
+  EXPECT_EQ(lib.Find("slow"), tex);
+  EXPECT_EQ(drawn, 1);
+  // Registering it again under the same name replaces it, drawn or not.
+  EXPECT_EQ(lib.AddOnDemand("slow", [] { return Texture::Create(8, 8); }), id);
+  EXPECT_EQ(lib.Find("slow")->Width(), 8);
+  EXPECT_EQ(lib.Count(), 2u);
+}
+
 TEST(TextureLibraryTest, SpriteCoversTheWholeTexture) {
   testing_support::TestWorld t;
   auto& lib = t.world.Service<TextureLibrary>();

@@ -69,6 +69,41 @@ TEST(Lifecycle, PhasesRunInCreationOrderAcrossObjects) {
                         "y:LateUpdate"}));
 }
 
+// Destroyed components leave gaps in the frame's lists that are closed only
+// now and then; the order of what remains never changes either way.
+TEST(Lifecycle, CreationOrderHoldsAcrossDestroysAndLaterAdditions) {
+  Journal j;
+  TestWorld t;
+  std::vector<SceneObject*> objects;
+  const auto add = [&](const std::string& name) {
+    objects.push_back(t.world.CreateObject(name));
+    objects.back()->AddComponent<Recorder>(j, name);
+  };
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) add(name);
+  t.Step();
+  const auto updates = [&] {
+    j.clear();
+    t.Step();
+    Journal out;
+    for (const std::string& line : j) {
+      if (line.ends_with(":Update")) out.push_back(line.substr(0, line.find(':')));
+    }
+    return out;
+  };
+  t.world.Destroy(objects[1]);  // one gap
+  t.Step();
+  add("i");
+  EXPECT_EQ(updates(), (Journal{"a", "c", "d", "e", "f", "g", "h", "i"}));
+  for (int i : {0, 3, 4, 5}) t.world.Destroy(objects[static_cast<std::size_t>(i)]);  // most of them
+  t.Step();
+  add("j");
+  EXPECT_EQ(updates(), (Journal{"c", "g", "h", "i", "j"}));
+  std::vector<std::string> found;
+  for (Recorder* r : t.world.FindObjectsOfType<Recorder>())
+    found.push_back(r->GetSceneObject().Name());
+  EXPECT_EQ(found, (std::vector<std::string>{"c", "g", "h", "i", "j"}));
+}
+
 TEST(Lifecycle, ObjectCreatedInactiveWaitsForActivation) {
   Journal j;  // outlives the world, whose teardown still reports hooks
   TestWorld t;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/World.hpp"
@@ -174,5 +175,49 @@ TEST(Transform, CachedWorldValuesFollowEveryChangeAboveAndOnlyThose) {
                                       (mid.Parent() ? mid.Parent()->LocalScale() : Vector3{1}));
     EXPECT_EQ(leaf.Version() != version, c.touched);
     if (c.stays) ExpectNear(leaf.Position(), before);
+  }
+}
+
+// A change of parents or order stamps the tree it happens in (both trees, for a
+// move between two), and no other.
+TEST(Transform, TreeStampMarksOnlyTheTreesAChangeTouches) {
+  struct Case {
+    const char* name;
+    std::function<void(Transform& a, Transform& a1, Transform& a2, Transform& b)> change;
+    bool aChanges;
+    bool bChanges;
+  };
+  const Case cases[] = {
+      {"moved inside a",
+       [](Transform&, Transform& a1, Transform&, Transform&) { a1.SetAsLastSibling(); }, true,
+       false},
+      {"reparented inside a",
+       [](Transform&, Transform& a1, Transform& a2, Transform&) { a2.SetParent(&a1); }, true,
+       false},
+      {"moved from a to b",
+       [](Transform&, Transform&, Transform& a2, Transform& b) { a2.SetParent(&b); }, true, true},
+      {"taken out of a",
+       [](Transform&, Transform&, Transform& a2, Transform&) { a2.SetParent(nullptr); }, true,
+       false},
+      {"b moved under a",
+       [](Transform& a, Transform&, Transform&, Transform& b) { b.SetParent(&a); }, true, true},
+      {"nothing but a move in space",
+       [](Transform&, Transform& a1, Transform&, Transform&) {
+         a1.SetPosition({1, 2, 3});
+       },
+       false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld t;
+    Transform& a = t.world.CreateObject("a")->GetTransform();
+    Transform& a1 = t.world.CreateObject("a1", &a)->GetTransform();
+    Transform& a2 = t.world.CreateObject("a2", &a)->GetTransform();
+    Transform& b = t.world.CreateObject("b")->GetTransform();
+    const std::uint64_t aBefore = a.TreeStamp();
+    const std::uint64_t bBefore = b.TreeStamp();
+    c.change(a, a1, a2, b);
+    EXPECT_EQ(a.TreeStamp() != aBefore, c.aChanges);
+    EXPECT_EQ(b.TreeStamp() != bBefore, c.bChanges);
   }
 }

@@ -148,6 +148,7 @@ TEST_F(EventSystemTest, KeptRaycastTargetsFollowEveryChangeAtOnce) {
     c.change(*back, *front, other->GetTransform());
     scene.events->RaycastAll(data, out);
     EXPECT_EQ(Names(out), c.expected);
+    EXPECT_EQ(scene.events->IsPointOverGraphic(kCentre), !c.expected.empty());
   }
 }
 
@@ -247,6 +248,9 @@ TEST_F(EventSystemTest, PressingTheFieldBehindTheUiReachesThePhysicsObject) {
   s.Add("hud", {0, 700}, {1080, 200});
   s.t.Tap(kCentre);
   EXPECT_THAT(s.log, ElementsAre("block:enter", "block:down", "block:up", "block:click"));
+  // Over the field the UI does not come first; over the bar it does.
+  EXPECT_FALSE(engine::EventSystem::Current()->IsPointOverGraphic(kCentre));
+  EXPECT_TRUE(engine::EventSystem::Current()->IsPointOverGraphic({540.0f, 1660.0f}));
 }
 
 // The cast of the frame is reused for the same point while the colliders stay

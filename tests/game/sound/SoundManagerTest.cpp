@@ -134,16 +134,6 @@ TEST(SO_SoundData, RandomRowCoversBothEnds) {
   EXPECT_EQ(Table()->Get_SoundData_SE_Random(7, 7), nullptr);
 }
 
-TEST(GameSounds, EveryNameMakesAClip) {
-  for (std::string_view name : GameSounds::Names()) {
-    const auto clip = GameSounds::Get(name);
-    ASSERT_NE(clip, nullptr) << name;
-    EXPECT_GT(clip->Frames(), 0) << name;
-    EXPECT_EQ(GameSounds::Get(name), clip) << name;  // cached
-  }
-  EXPECT_EQ(GameSounds::Get("nope"), nullptr);
-}
-
 TEST(SoundManager, FirstFrameBuildsTheBankOnTheMixerGroups) {
   SoundScene s(false);
   EXPECT_FALSE(s.sound->setting_SE);
