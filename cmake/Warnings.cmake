@@ -7,10 +7,6 @@ if(DEEPVEIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
-# Coverage feedback for the fuzz programs has to come from the loaders' own code.
-if(DEEPVEIN_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
-endif()
 
 # Collects the sources of one layer; new files are picked up without editing lists.
 function(deepvein_sources out dir)

@@ -32,7 +32,7 @@ run_one() {
   [ "$t" != wav ] && dict=(-dict=tests/fuzz/json.dict)
   "$out/tests/fuzz/fuzz_$t" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
-    -artifact_prefix="$out/crashes/$t/" "${dict[@]}" \
+    -print_funcs=0 -artifact_prefix="$out/crashes/$t/" "${dict[@]}" \
     "$out/corpus/$t" "tests/fuzz/corpus/$t" >"$out/logs/$t.log" 2>&1 || true
   echo "$t: $(grep -Eo 'exec/s: [0-9]+|#[0-9]+' "$out/logs/$t.log" | tail -1)," \
        "$(find "$out/crashes/$t" -type f | wc -l) crash inputs"
