@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs every test.
-#   DEEPVEIN_SANITIZE=1  builds the tests with ASan + UBSan (into build-asan/)
+#   DEEPVEIN_SANITIZE=1  builds the tests with ASan + UBSan (into build-asan/),
+#                        with clang++, which also builds the fuzz programs
+#                        (tests/fuzz/) and so checks the code compiles warning-free
+#                        with a second compiler
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -8,7 +11,11 @@ bash scripts/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ "${DEEPVEIN_SANITIZE:-0}" = "1" ]; then
   dir=build-asan
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DDEEPVEIN_SANITIZE=ON -DDEEPVEIN_BENCH=OFF
+  # -O1: the sanitized tests run faster than at -O0 and still point at the
+  # right lines; line tables are all a sanitizer report needs.
+  cmake -S . -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" \
+    -DDEEPVEIN_SANITIZE=ON -DDEEPVEIN_BENCH=OFF
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -6,7 +6,8 @@
 # Each program starts from tests/fuzz/corpus/<target>/ and keeps what it finds
 # in build-fuzz/corpus/<target>/; crashing inputs land in
 # build-fuzz/crashes/<target>/ and the log in build-fuzz/logs/<target>.log.
-# A crash does not stop a run: it goes on until the time is up.
+# A crash does not stop a run: it goes on until the time is up. At the end the
+# crashing inputs are grouped by what they set off, one example of each.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/setup.sh
@@ -40,3 +41,16 @@ run_one() {
 export -f run_one
 export out seconds
 printf '%s\n' "${targets[@]}" | xargs -P "${FUZZ_JOBS:-2}" -I{} bash -c 'run_one {}'
+
+# One line per distinct finding: how many inputs, an example, what it did.
+for t in "${targets[@]}"; do
+  for f in "$out/crashes/$t"/*; do
+    [ -f "$f" ] || continue
+    one=$(mktemp -d); cp "$f" "$one/"
+    why=$("$out/tests/fuzz/fuzz_replay" "$t" "$one" 2>&1 >/dev/null |
+          grep -m1 -E "uncaught|SUMMARY|ERROR" | sed "s|^$one/[^:]*: ||; s/==[0-9]*==//; s/'[^']*'/'...'/g")
+    rm -rf "$one"
+    echo "$t|${why:-no finding on replay}|$f"
+  done
+done | sort -t'|' -k1,2 | awk -F'|' '{k=$1"|"$2; n[k]++; if(!(k in ex)) ex[k]=$3}
+  END {for (k in n) {split(k, p, "|"); printf "%s: %d x %s\n    e.g. %s\n", p[1], n[k], p[2], ex[k]}}'
