@@ -286,7 +286,8 @@ void AddScenes(engine::SceneManager& scenes, const game::SceneOptions& options) 
 // A record the parameter asset does not hold would leave the field on
 // defaults nobody chose: refuse to start instead.
 bool CheckParamRecord(int index) {
-  const auto params = engine::Assets::LoadDataOrExit<game::SO_DebugGameParam>("SO_DebugGameParam");
+  // Every table is read and cross-checked here, before a window opens.
+  const game::SO_DebugGameParam params = game::GameAssets::LoadTablesOrExit().params;
   if (params.GetDebugGameParam(index) != nullptr) return true;
   std::string have;
   for (const game::DebugGameParam& p : params.debugGameParam) {

@@ -170,7 +170,7 @@ void MineTemplates::RegisterBlocks() {
 
 engine::Template MineTemplates::PickaxeSwing() {
   return {"PickaxeSwing", [](SceneObject& root) {
-            static const std::array<std::shared_ptr<engine::Mesh>, 3> models = {
+            static const std::array<std::shared_ptr<engine::Mesh>, kPickaxeModels> models = {
                 MineMeshes::WoodPickaxe(), MineMeshes::IronPickaxe(), MineMeshes::CrystalPickaxe()};
             static const std::shared_ptr<engine::Material> material = MineMaterials::Model();
             engine::World& world = root.GetWorld();

@@ -24,7 +24,9 @@ class MineTemplates {
   static std::string BlockTemplateName(BlockType kind);
   static engine::Template Block(BlockType kind);
 
-  // One pickaxe swing with the three models (0 wood, 1 iron, 2 crystal).
+  // One pickaxe swing with the three models (0 wood, 1 iron, 2 crystal);
+  // a parameter record's pickaxeModelIndex names one of them.
+  static constexpr int kPickaxeModels = 3;
   static engine::Template PickaxeSwing();
   // One flying loot icon: an image with its UI_MoveItemCont.
   static engine::Template MoveItemIcon();

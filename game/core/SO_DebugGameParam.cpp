@@ -12,6 +12,8 @@ const DebugGameParam* SO_DebugGameParam::GetDebugGameParam(int _index) const {
 SO_DebugGameParam SO_DebugGameParam::Read(const engine::JsonReader& r) {
   SO_DebugGameParam so;
   so.debugGameParam = r.Array<DebugGameParam>("debugGameParam", &DebugGameParam::Read);
+  r.RequireUnique("debugGameParam", "index", so.debugGameParam,
+                  [](const DebugGameParam& p) { return p.index; });
   return so;
 }
 

@@ -20,15 +20,16 @@ int ItemPrice::Of(int itemIndex) const {
 ItemPrice ItemPrice::Read(const engine::JsonReader& r) {
   ItemPrice p;
   for (std::size_t i = 0; i < kItemKeys.size(); ++i) {
-    p.counts[i] = r.Optional(kItemKeys[i], 0);
-    if (p.counts[i] < 0) r.FailAt(kItemKeys[i], "a price cannot be negative");
+    // A billion of an item is past anything the counters can gather in play.
+    p.counts[i] = r.Optional(kItemKeys[i], 0, {0, 1000000000});
   }
   return p;
 }
 
 PickaxeTier PickaxeTier::Read(const engine::JsonReader& r) {
   PickaxeTier t;
-  t.upgradeCount = r.Required<int>("upgradeCount");
+  // Pickaxes by upgrade, counted from 0; a handful exist.
+  t.upgradeCount = r.Required<int>("upgradeCount", {0, 999});
   t.presses = r.Array<ItemPrice>("presses", &ItemPrice::Read);
   return t;
 }
@@ -45,13 +46,12 @@ DebugGameParam EnhanceStep::Apply(const DebugGameParam& record, int enhances) co
 
 EnhanceStep EnhanceStep::Read(const engine::JsonReader& r) {
   EnhanceStep s;
-  s.speed = r.Optional("speed", s.speed);
-  s.power = r.Optional("power", s.power);
-  s.areaSize = r.Optional("areaSize", s.areaSize);
-  s.attackMax = r.Optional("attackMax", s.attackMax);
-  if (s.speed < 0.0f || s.power < 0.0f || s.areaSize < 0.0f || s.attackMax < 0) {
-    r.Fail("an enhance never takes anything away");
-  }
+  // An enhance never takes anything away; its steps stay small next to the
+  // parameter limits, so a full run of enhances cannot leave them.
+  s.speed = r.Optional("speed", s.speed, {0.0f, 10.0f});
+  s.power = r.Optional("power", s.power, {0.0f, 1000.0f});
+  s.areaSize = r.Optional("areaSize", s.areaSize, {0.0f, 10.0f});
+  s.attackMax = r.Optional("attackMax", s.attackMax, {0, 100});
   return s;
 }
 
@@ -74,17 +74,21 @@ SO_Progression SO_Progression::Read(const engine::JsonReader& r) {
   (void)r.Optional<std::string>("memo", "");
   so.enhance = EnhanceStep::Read(r.Object("enhance"));
   so.tiers = r.Array<PickaxeTier>("tiers", &PickaxeTier::Read);
-  so.fieldMaxBlocks = r.Optional("fieldMaxBlocks", so.fieldMaxBlocks);
-  so.fieldMinSpacing = r.Optional("fieldMinSpacing", so.fieldMinSpacing);
-  so.chestIntervalMin = r.Optional("chestIntervalMin", so.chestIntervalMin);
-  so.chestIntervalMax = r.Optional("chestIntervalMax", so.chestIntervalMax);
-  so.saveInterval = r.Optional("saveInterval", so.saveInterval);
+  // Living blocks at most: at least one, and few enough that a full field stays cheap.
+  so.fieldMaxBlocks = r.Optional("fieldMaxBlocks", so.fieldMaxBlocks, {1, 1000});
+  // Field units; the field is a few units across.
+  so.fieldMinSpacing = r.Optional("fieldMinSpacing", so.fieldMinSpacing, {0.0f, 10.0f});
+  // Seconds, a day at most.
+  so.chestIntervalMin = r.Optional("chestIntervalMin", so.chestIntervalMin, {0.0f, 86400.0f});
+  so.chestIntervalMax = r.Optional("chestIntervalMax", so.chestIntervalMax, {0.0f, 86400.0f});
+  // Seconds between saves: above 0 (a zero interval would save every frame), an hour at most.
+  so.saveInterval = r.Optional("saveInterval", so.saveInterval, {0.0f, 3600.0f, true});
   if (so.tiers.empty()) r.FailAt("tiers", "needs at least one pickaxe");
-  if (so.fieldMaxBlocks < 1) r.FailAt("fieldMaxBlocks", "must be at least 1");
-  if (so.chestIntervalMax < so.chestIntervalMin || so.chestIntervalMin < 0.0f) {
-    r.Fail("chestIntervalMax is below chestIntervalMin, or an interval is negative");
+  r.RequireUnique("tiers", "upgradeCount", so.tiers,
+                  [](const PickaxeTier& t) { return t.upgradeCount; });
+  if (so.chestIntervalMax < so.chestIntervalMin) {
+    r.Fail("chestIntervalMax is below chestIntervalMin");
   }
-  if (so.saveInterval <= 0.0f) r.FailAt("saveInterval", "must be above zero");
   return so;
 }
 

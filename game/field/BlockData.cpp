@@ -58,13 +58,15 @@ BlockData BlockData::Read(const engine::JsonReader& r) {
   }
   d.blockType = *type;
 
-  d.rate = r.Required<int>("rate");
-  if (d.rate < 0) FailAt(r, "rate", "must not be negative");
-  d.maxHP = r.Required<int>("maxHP");
-  if (d.maxHP < 0) FailAt(r, "maxHP", "must not be negative");
-  d.itemIndex = r.Required<int>("itemIndex");
-  d.itemCount = r.Required<int>("itemCount");
-  if (d.itemCount < 0) FailAt(r, "itemCount", "must not be negative");
+  // Percent weights: the rates of a table total 100.
+  d.rate = r.Required<int>("rate", {0, 100});
+  // At least 1, or a block is born dead; a million hits is past any tuning and
+  // keeps HP - damage far from the top of an int.
+  d.maxHP = r.Required<int>("maxHP", {1, 1000000});
+  // A row of the item table (checked against it by GameAssets).
+  d.itemIndex = r.Required<int>("itemIndex", {0, 9999});
+  // Icons launched per burst; the chest's 25 is the most the shipped table gives.
+  d.itemCount = r.Required<int>("itemCount", {0, 1000});
   return d;
 }
 

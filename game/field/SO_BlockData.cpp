@@ -29,7 +29,8 @@ const BlockData* SO_BlockData::GetBlock_ForDraw(int r) const {
 SO_BlockData SO_BlockData::Read(const engine::JsonReader& r) {
   SO_BlockData so;
   so.blockData = r.Array<BlockData>("blockData", &BlockData::Read);
-  int total = 0;
+  // Summed wide: an int total of huge rates could wrap round to exactly 100.
+  long long total = 0;
   for (const BlockData& d : so.blockData) total += d.rate;
   if (total != 100) {
     r.Fail("the block rates total " + std::to_string(total) + ", not 100");

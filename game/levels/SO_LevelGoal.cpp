@@ -6,13 +6,12 @@ namespace game {
 
 LevelGoalData LevelGoalData::Read(const engine::JsonReader& r) {
   LevelGoalData d;
-  d.level = r.Required<int>("level");
-  d.coinGoal = r.Required<int>("coinGoal");
-  d.timeLimit = r.Required<float>("timeLimit");
+  // Level scenes are numbered with five digits.
+  d.level = r.Required<int>("level", {0, 99999});
   // A goal of nothing would clear on the first frame; no time would fail on it.
-  if (d.level < 0) r.Fail("level is " + std::to_string(d.level) + ", expected 0 or more");
-  if (d.coinGoal < 1) r.Fail("coinGoal is " + std::to_string(d.coinGoal) + ", expected 1 or more");
-  if (!(d.timeLimit > 0.0f)) r.Fail("timeLimit must be more than 0 seconds");
+  // A billion coins or a day of play is past any level anyone means.
+  d.coinGoal = r.Required<int>("coinGoal", {1, 1000000000});
+  d.timeLimit = r.Required<float>("timeLimit", {0.0f, 86400.0f, true});
   return d;
 }
 
@@ -26,6 +25,8 @@ const LevelGoalData* SO_LevelGoal::GetLevelGoal(int _level) const {
 SO_LevelGoal SO_LevelGoal::Read(const engine::JsonReader& r) {
   SO_LevelGoal so;
   so.levelGoal = r.Array<LevelGoalData>("levelGoal", &LevelGoalData::Read);
+  r.RequireUnique("levelGoal", "level", so.levelGoal,
+                  [](const LevelGoalData& d) { return d.level; });
   return so;
 }
 

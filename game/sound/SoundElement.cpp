@@ -12,8 +12,7 @@ SoundElement SoundElement::Read(const engine::JsonReader& r) {
   // names that would have worked.
   const std::vector<std::string_view>& names = GameSounds::Names();
   e.clip = GameSounds::Get(names[static_cast<std::size_t>(r.RequiredEnum("clip", names))]);
-  e.Volume = r.Optional<float>("Volume", 1.0f);
-  if (e.Volume < 0.0f || e.Volume > 1.0f) r.Fail("'Volume' must lie within 0..1");
+  e.Volume = r.Optional<float>("Volume", 1.0f, {0.0f, 1.0f});
   e.memo = r.Optional<std::string>("memo", "");
   return e;
 }

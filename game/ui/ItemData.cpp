@@ -7,7 +7,8 @@ namespace game {
 
 ItemData ItemData::Read(const engine::JsonReader& r) {
   ItemData d;
-  d.itemIndex = r.Required<int>("itemIndex");
+  // Item indices are small numbers named by the block table and the prices.
+  d.itemIndex = r.Required<int>("itemIndex", {0, 9999});
   d.itemName = r.Optional<std::string>("itemName", "");
   // Names outside the icon library fail here, at the row's "icon".
   const std::vector<std::string_view>& names = ItemIcons::Names();

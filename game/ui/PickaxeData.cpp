@@ -22,7 +22,8 @@ float BaseValue(const engine::JsonReader& r, std::string_view key) {
 
 PickaxeData PickaxeData::Read(const engine::JsonReader& r) {
   PickaxeData d;
-  d.itemIndex = r.Required<int>("itemIndex");
+  // Pickaxes are numbered from 0 by upgrade; a handful exist.
+  d.itemIndex = r.Required<int>("itemIndex", {0, 999});
   d.itemName = r.Required<std::string>("itemName");
   const std::vector<std::string_view>& names = PickaxeIcons::Names();
   d.icon = PickaxeIcons::Get(names[static_cast<std::size_t>(r.RequiredEnum("icon", names))]);

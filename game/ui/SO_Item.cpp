@@ -14,6 +14,8 @@ const ItemData* SO_Item::GetItemData(int _itemIndex) const {
 SO_Item SO_Item::Read(const engine::JsonReader& r) {
   SO_Item so;
   so.itemData = r.Array<ItemData>("itemData", &ItemData::Read);
+  // Loot, counters and prices all name items: a catalogue without one is a broken file.
+  if (so.itemData.empty()) r.FailAt("itemData", "needs at least one item");
   return so;
 }
 

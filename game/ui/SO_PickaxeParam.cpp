@@ -32,6 +32,8 @@ float SO_PickaxeParam::GetPickaxeParam(int _itemIndex, UpgradeParamType _paramTy
 SO_PickaxeParam SO_PickaxeParam::Read(const engine::JsonReader& r) {
   SO_PickaxeParam so;
   so.itemData = r.Array<PickaxeData>("itemData", &PickaxeData::Read);
+  // The panel always shows a pickaxe: without one it has nothing to show.
+  if (so.itemData.empty()) r.FailAt("itemData", "needs at least one pickaxe");
   return so;
 }
 

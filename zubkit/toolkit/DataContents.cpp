@@ -10,12 +10,13 @@
 namespace Zubkit::DataContents {
 namespace {
 
-// Seconds and other amounts that only make sense as finite and >= 0.
-float NonNegative(const engine::JsonReader& r, std::string_view key, float fallback) {
-  const float v = r.Optional<float>(key, fallback);
-  if (!std::isfinite(v) || v < 0.0f) r.FailAt(key, "expected a number >= 0");
-  return v;
-}
+// Transition seconds: a minute is past any fade anyone means.
+constexpr engine::Limits<float> kSeconds{0.0f, 60.0f};
+// Time-scale factors of the debug changer.
+constexpr engine::Limits<float> kTimescale{0.0f, 100.0f};
+// Free tuning values: any finite float, kept away from the float's edges so
+// the code that multiplies them by a frame time stays finite.
+constexpr engine::Limits<float> kTuning{-1.0e6f, 1.0e6f};
 
 engine::KeyCode Key(const engine::JsonReader& r, std::string_view key, engine::KeyCode fallback) {
   if (!r.Has(key)) return fallback;
@@ -46,23 +47,24 @@ Templates Templates::Read(const engine::JsonReader& r) {
     t.gameMode = static_cast<GameMode>(r.RequiredEnum("gameMode", {"Capture", "Build"}));
   }
   t.nextSceneLoadHandler_shakeSec =
-      NonNegative(r, "nextSceneLoadHandler_shakeSec", t.nextSceneLoadHandler_shakeSec);
+      r.Optional("nextSceneLoadHandler_shakeSec", t.nextSceneLoadHandler_shakeSec, kSeconds);
   t.nextSceneLoadHandler_fadeoutSec =
-      NonNegative(r, "nextSceneLoadHandler_fadeoutSec", t.nextSceneLoadHandler_fadeoutSec);
+      r.Optional("nextSceneLoadHandler_fadeoutSec", t.nextSceneLoadHandler_fadeoutSec, kSeconds);
   t.nextSceneLoadHandler_fadeinSec =
-      NonNegative(r, "nextSceneLoadHandler_fadeinSec", t.nextSceneLoadHandler_fadeinSec);
+      r.Optional("nextSceneLoadHandler_fadeinSec", t.nextSceneLoadHandler_fadeinSec, kSeconds);
   t.nextSceneLoadHandler_defaultColor = r.Optional<engine::Color>(
       "nextSceneLoadHandler_defaultColor", t.nextSceneLoadHandler_defaultColor);
   t.nextSceneLoadHandler_peakColor =
       r.Optional<engine::Color>("nextSceneLoadHandler_peakColor", t.nextSceneLoadHandler_peakColor);
-  t.fingerRange = NonNegative(r, "fingerRange", t.fingerRange);
-  t.sensivityOnEditor = r.Optional<float>("sensivityOnEditor", t.sensivityOnEditor);
+  // A fraction of the screen width; past a few widths the finger leaves the screen.
+  t.fingerRange = r.Optional("fingerRange", t.fingerRange, {0.0f, 10.0f});
+  t.sensivityOnEditor = r.Optional("sensivityOnEditor", t.sensivityOnEditor, kTuning);
   t.activeTimescaleChanger = r.Optional<bool>("activeTimescaleChanger", t.activeTimescaleChanger);
-  t.timescale_R = NonNegative(r, "timescale_R", t.timescale_R);
-  t.timescale_C = NonNegative(r, "timescale_C", t.timescale_C);
-  t.characterWalkSpeed = r.Optional<float>("characterWalkSpeed", t.characterWalkSpeed);
+  t.timescale_R = r.Optional("timescale_R", t.timescale_R, kTimescale);
+  t.timescale_C = r.Optional("timescale_C", t.timescale_C, kTimescale);
+  t.characterWalkSpeed = r.Optional("characterWalkSpeed", t.characterWalkSpeed, kTuning);
   t.characterAdjRotParameter =
-      r.Optional<float>("characterAdjRotParameter", t.characterAdjRotParameter);
+      r.Optional("characterAdjRotParameter", t.characterAdjRotParameter, kTuning);
   return t;
 }
 

@@ -68,7 +68,7 @@ TEST(Assets, BadInputsGiveOneClearMessage) {
       {R"({"records":[{"index":1,"rate":true}]})",
        "t.json: /records/0/rate: expected a number, got a boolean"},
       {R"([1,2])", "t.json: /: expected an object, got an array"},
-      {R"({"records":[)", "t.json: malformed JSON"},
+      {R"({"records":[)", "t.json: line 1 col 13: malformed JSON"},
   };
   for (const Case& c : cases) {
     try {

@@ -29,9 +29,9 @@ TEST(DebugGameParam, DrawsFollowTheRangeRules) {
 
 TEST(SO_DebugGameParam, LookupAndValidation) {
   const auto so = Assets::LoadText<SO_DebugGameParam>(
-      R"({"debugGameParam":[{"index":0},{"index":2,"attackValue":3},{"index":2,"attackValue":9}]})");
+      R"({"debugGameParam":[{"index":0},{"index":2,"attackValue":3}]})");
   ASSERT_NE(so.GetDebugGameParam(2), nullptr);
-  EXPECT_EQ(so.GetDebugGameParam(2)->attackValue, 3);  // first match wins
+  EXPECT_EQ(so.GetDebugGameParam(2)->attackValue, 3);
   EXPECT_FLOAT_EQ(so.GetDebugGameParam(0)->minerDuration, 0.45f);
   EXPECT_EQ(so.GetDebugGameParam(1), nullptr);
   EXPECT_THROW(Assets::LoadText<SO_DebugGameParam>(

@@ -115,7 +115,7 @@ TEST_F(TuningReloadTest, AGoodEditComesIntoForceAndABadOneIsRefusedWithItsPath) 
   }
   // Malformed text is refused the same way, and the game plays on.
   Save("SO_DebugGameParam", std::string("{ \"debugGameParam\": [ "));
-  EXPECT_EQ(t.CountLogs(LogLevel::Error, "SO_DebugGameParam.json: malformed JSON"), 1);
+  EXPECT_EQ(t.CountLogs(LogLevel::Error, "SO_DebugGameParam.json: line 1 col "), 1);
   EXPECT_EQ(GameWatcher::Inst()->selectGameParam()->areaSize, 1.25f);
   t.StepSeconds(1.0f);
 }

@@ -93,10 +93,11 @@ TEST_F(SO_BlockDataTest, BadTablesAreAssetErrorsNamingFileAndPlace) {
        "/blockData/0/blockTemplate: unknown template 'Block_Nowhere'"},
       {Row("A", "Block_Stone", "Stone", 60) + "," + Row("B", "Block_Gold", "Gold", 39),
        "total 99, not 100"},
-      {Row("A", "Block_Stone", "Stone", 100, -1), "/blockData/0/maxHP: must not be negative"},
+      {Row("A", "Block_Stone", "Stone", 100, 0),
+       "/blockData/0/maxHP: expected a whole number from 1 to 1000000, got 0"},
       {Row("A", "Block_Stone", "Diamond", 100), "/blockData/0/blockType: unknown value 'Diamond'"},
-      {Row("A", "Block_Stone", "Stone", 110) + "," + Row("B", "Block_Gold", "Gold", -10),
-       "/blockData/1/rate: must not be negative"},
+      {Row("A", "Block_Stone", "Stone", 100) + "," + Row("B", "Block_Gold", "Gold", -10),
+       "/blockData/1/rate: expected a whole number from 0 to 100, got -10"},
       {"", "total 0, not 100"},
   };
   for (const Case& c : cases) {

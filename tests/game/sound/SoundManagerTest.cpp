@@ -109,7 +109,7 @@ TEST(SO_SoundData, BadRowsNameTheFileAndPath) {
       {R"({"SoundData_BGM": [{"index": 1}], "SoundData_SE": []})",
        "SO_SoundData.json: /SoundData_BGM/0: missing required field 'clip'"},
       {R"({"SoundData_BGM": [], "SoundData_SE": [{"index": 1, "clip": "laser", "Volume": 1.5}]})",
-       "SO_SoundData.json: /SoundData_SE/0: 'Volume' must lie within 0..1"},
+       "SO_SoundData.json: /SoundData_SE/0/Volume: expected a number from 0 to 1, got 1.5"},
       {R"({"SoundData_BGM": []})", "missing required field 'SoundData_SE'"},
   };
   for (const Case& c : cases) {
