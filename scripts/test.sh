@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
+preload=""
 if [ "${DEEPVEIN_SANITIZE:-0}" = "1" ]; then
   dir=build-asan
   # -O1: the sanitized tests run faster than at -O0 and still point at the
@@ -19,6 +20,14 @@ if [ "${DEEPVEIN_SANITIZE:-0}" = "1" ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  # SDL opens the GL libraries at run time and closes them before exit, when
+  # LeakSanitizer looks: a leak inside them then comes from an "unknown
+  # module" that no suppression can name. Loaded from the start, they stay.
+  for lib in libEGL.so.1 libEGL_mesa.so.0 libGLESv2.so.2 dri/swrast_dri.so; do
+    for d in /usr/lib/x86_64-linux-gnu /usr/lib64 /usr/lib; do
+      if [ -e "$d/$lib" ]; then preload="$preload${preload:+:}$d/$lib"; break; fi
+    done
+  done
 else
   dir=build
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release
@@ -26,4 +35,4 @@ fi
 cmake --build "$dir" -j "$jobs"
 # Rendering tests draw offscreen through EGL: no display server needed.
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+LD_PRELOAD="$preload" ctest --test-dir "$dir" --output-on-failure -j "$jobs"

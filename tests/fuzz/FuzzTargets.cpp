@@ -30,6 +30,11 @@ std::string_view AsText(std::span<const std::uint8_t> bytes) {
 // The same path every data asset takes at start-up, from the text on.
 template <class T>
 bool LoadAsset(std::span<const std::uint8_t> bytes) {
+  // The loader remembers each file's warnings for the whole run; across
+  // millions of inputs under one name that memory would only grow.
+  struct Forget {
+    ~Forget() { engine::Assets::ForgetWarnings(); }
+  } forget;
   try {
     (void)engine::Assets::LoadText<T>(AsText(bytes), "fuzz.json");
     return true;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes the loaders: builds the libFuzzer programs into build-fuzz/ (clang,
-# ASan + UBSan, every library instrumented) and runs them.
+# ASan + UBSan, the loaders instrumented for coverage) and runs them.
 #   tests/fuzz/fuzz.sh [SECONDS] [TARGET...]    default: 300 s, every target
 #   FUZZ_JOBS=N                                 programs at once (default 2)
+#   FUZZ_DIR=DIR                                build folder (default build-fuzz)
 # Each program starts from tests/fuzz/corpus/<target>/ and keeps what it finds
 # in build-fuzz/corpus/<target>/; crashing inputs land in
 # build-fuzz/crashes/<target>/ and the log in build-fuzz/logs/<target>.log.
@@ -14,7 +15,7 @@ bash scripts/setup.sh
 
 seconds=${1:-300}
 shift || true
-out=build-fuzz
+out=${FUZZ_DIR:-build-fuzz}
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEEPVEIN_SANITIZE=ON -DDEEPVEIN_FUZZ=ON \
   -DDEEPVEIN_BENCH=OFF -DDEEPVEIN_SDL=OFF -DDEEPVEIN_NET=OFF >/dev/null
