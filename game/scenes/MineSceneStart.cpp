@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/async/AsyncScheduler.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -23,6 +24,10 @@ void MineSceneStart::Start() {
   // registers it: the scene does, so blocks keep coming and stop with the hub
   // while menus are open. Bound to this component's life like any listener.
   hub->ev_Update.AddListener(this, [this] { OnHubUpdate(); });
+  // Room for every routine the mine has waiting at once, laid in before play so
+  // that no frame grows the scheduler's lists: 256 is many times the busiest
+  // list's peak seen (16 frame waits of icon bursts, at 3,000 blocks).
+  GetWorld().Service<engine::AsyncScheduler>().Reserve(256);
   // The first fill: initialBlock blocks (no more than the cap), then the chest on top of them.
   int first = field->initialBlock();
   if (maxLivingBlocks > 0) first = std::min(first, maxLivingBlocks);
