@@ -25,8 +25,9 @@ void MineSceneStart::Start() {
   // while menus are open. Bound to this component's life like any listener.
   hub->ev_Update.AddListener(this, [this] { OnHubUpdate(); });
   // Room for every routine the mine has waiting at once, laid in before play so
-  // that no frame grows the scheduler's lists: 256 is many times the busiest
-  // list's peak seen (16 frame waits of icon bursts, at 3,000 blocks).
+  // that no frame grows the scheduler's lists: 256 is many times the most any
+  // one list held over long autoplay runs (no more than 16, the frame waits of
+  // icon bursts, with 3,000 blocks on the field).
   GetWorld().Service<engine::AsyncScheduler>().Reserve(256);
   // The first fill: initialBlock blocks (no more than the cap), then the chest on top of them.
   int first = field->initialBlock();
