@@ -1,5 +1,7 @@
 #include "engine/async/AsyncScheduler.hpp"
 
+#include <algorithm>
+
 #include "engine/async/AsyncWait.hpp"
 #include "engine/async/CancelState.hpp"
 #include "engine/async/CancellationToken.hpp"
@@ -44,6 +46,26 @@ std::size_t AsyncScheduler::WaitCount() const {
   for (const auto& list : points_) {
     for (const AsyncWait* wait : list) n += wait != nullptr ? 1 : 0;
   }
+  return n;
+}
+
+void AsyncScheduler::Reserve(std::size_t waits) {
+  for (WaitHeap& heap : heaps_) heap.Reserve(waits);
+  for (auto& list : points_) list.reserve(waits);
+  watched_.reserve(waits);
+  ready_.reserve(waits);
+  // A waiting routine binds at most its root's owner and one object per frame
+  // of its chain; two per wait covers the usual member routine run by its owner.
+  bound_.reserve(2 * waits);
+  orphans_.reserve(waits);
+}
+
+std::size_t AsyncScheduler::Capacity() const {
+  std::size_t n = std::min(watched_.capacity(), ready_.capacity());
+  n = std::min(n, orphans_.capacity());
+  n = std::min(n, bound_.capacity() / 2);
+  for (const WaitHeap& heap : heaps_) n = std::min(n, heap.Capacity());
+  for (const auto& list : points_) n = std::min(n, list.capacity());
   return n;
 }
 

@@ -55,6 +55,12 @@ class AsyncScheduler final : public WorldService {
   std::size_t RoutineCount() const { return routineCount_; }
   // Waits queued on this scheduler.
   std::size_t WaitCount() const;
+  // Makes room for `waits` waits at once on each of the scheduler's lists, so
+  // that a scene which knows how many routines it can have waiting at a time
+  // never grows them while it runs. The lists keep what they reach either way.
+  void Reserve(std::size_t waits);
+  // The fewest waits any one list can hold without growing.
+  std::size_t Capacity() const;
 
  private:
   friend class AsyncWait;

@@ -18,6 +18,8 @@ class WaitHeap {
   std::size_t Size() const { return items_.size(); }
   const std::vector<AsyncWait*>& Items() const { return items_; }
   void Clear() { items_.clear(); }
+  void Reserve(std::size_t count) { items_.reserve(count); }
+  std::size_t Capacity() const { return items_.capacity(); }
 
  private:
   static bool Before(const AsyncWait& a, const AsyncWait& b);

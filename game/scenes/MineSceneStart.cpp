@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/async/AsyncScheduler.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -23,6 +24,11 @@ void MineSceneStart::Start() {
   // registers it: the scene does, so blocks keep coming and stop with the hub
   // while menus are open. Bound to this component's life like any listener.
   hub->ev_Update.AddListener(this, [this] { OnHubUpdate(); });
+  // Room for every routine the mine has waiting at once, laid in before play so
+  // that no frame grows the scheduler's lists: 256 is many times the most any
+  // one list held over long autoplay runs (no more than 16, the frame waits of
+  // icon bursts, with 3,000 blocks on the field).
+  GetWorld().Service<engine::AsyncScheduler>().Reserve(256);
   // The first fill: initialBlock blocks (no more than the cap), then the chest on top of them.
   int first = field->initialBlock();
   if (maxLivingBlocks > 0) first = std::min(first, maxLivingBlocks);

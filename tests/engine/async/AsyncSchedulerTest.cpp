@@ -410,3 +410,44 @@ TEST(AsyncSchedulerStartup, FirstRoutineStartedFromAFramePointCallback) {
 }
 
 }  // namespace
+
+namespace {
+
+Task WaitOn(engine::AsyncWait wait) { co_await std::move(wait); }
+
+engine::AsyncWait WaitOfKind(int kind, engine::CancellationToken token) {
+  switch (kind) {
+    case 0:
+      return Delay(100, std::move(token));
+    case 1:
+      return Delay(100, DelayTime::Unscaled, std::move(token));
+    case 2:
+      return DelayFrame(3, std::move(token));
+    default:
+      return Yield(FramePoint::LateUpdate, std::move(token));
+  }
+}
+
+// Many waits of each kind at once, on an owner's routines with a cancellable
+// token, stay within what Reserve laid in.
+TEST(AsyncSchedulerReserveTest, ReservedListsDoNotGrow) {
+  testing_support::TestWorld t;
+  Owner* owner = t.world.CreateObject("owner")->AddComponent<Owner>();
+  engine::AsyncScheduler& scheduler = async_test::Scheduler(t.world);
+  constexpr std::size_t kWaits = 64;
+  scheduler.Reserve(kWaits);
+  const std::size_t reserved = scheduler.Capacity();
+  ASSERT_GE(reserved, kWaits);
+  engine::CancellationTokenSource cts;
+  for (int kind = 0; kind < 4; ++kind) {
+    for (std::size_t i = 0; i < kWaits; ++i) {
+      engine::Async::Run(*owner, WaitOn(WaitOfKind(kind, cts.Token())));
+    }
+    EXPECT_EQ(scheduler.WaitCount(), kWaits);
+    t.Step(10);
+    EXPECT_EQ(scheduler.WaitCount(), 0u);
+  }
+  EXPECT_EQ(scheduler.Capacity(), reserved);
+}
+
+}  // namespace
