@@ -4,6 +4,7 @@
 #                        with clang++, which also builds the fuzz programs
 #                        (tests/fuzz/) and so checks the code compiles warning-free
 #                        with a second compiler
+# Both compile in batches (DEEPVEIN_UNITY): a clean build takes far less CPU.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -16,7 +17,7 @@ if [ "${DEEPVEIN_SANITIZE:-0}" = "1" ]; then
   # right lines; line tables are all a sanitizer report needs.
   cmake -S . -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" \
-    -DDEEPVEIN_SANITIZE=ON -DDEEPVEIN_BENCH=OFF
+    -DDEEPVEIN_SANITIZE=ON -DDEEPVEIN_BENCH=OFF -DDEEPVEIN_UNITY=ON
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -30,7 +31,7 @@ if [ "${DEEPVEIN_SANITIZE:-0}" = "1" ]; then
   done
 else
   dir=build
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DDEEPVEIN_UNITY=ON
 fi
 cmake --build "$dir" -j "$jobs"
 # Rendering tests draw offscreen through EGL: no display server needed.

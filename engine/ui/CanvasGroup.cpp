@@ -28,22 +28,18 @@ void ForEachGroup(const SceneObject& object, F&& f) {
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
 
-namespace {
-void TargetsChanged(Component& c) { UiSystem::RaycastTargetsChanged(c); }
-}  // namespace
-
 void CanvasGroup::SetBlocksRaycasts(bool value) {
-  if (value != blocksRaycasts_) TargetsChanged(*this);
+  if (value != blocksRaycasts_) UiSystem::RaycastTargetsChanged(*this);
   blocksRaycasts_ = value;
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool value) {
-  if (value != ignoreParentGroups_) TargetsChanged(*this);
+  if (value != ignoreParentGroups_) UiSystem::RaycastTargetsChanged(*this);
   ignoreParentGroups_ = value;
 }
 
-void CanvasGroup::OnEnable() { TargetsChanged(*this); }
-void CanvasGroup::OnDisable() { TargetsChanged(*this); }
+void CanvasGroup::OnEnable() { UiSystem::RaycastTargetsChanged(*this); }
+void CanvasGroup::OnDisable() { UiSystem::RaycastTargetsChanged(*this); }
 
 float CanvasGroup::AlphaFor(const SceneObject& object) {
   float a = 1.0f;

@@ -14,15 +14,11 @@ void Graphic::Awake() {
   }
 }
 
-namespace {
-void TargetsChanged(Component& c) { UiSystem::RaycastTargetsChanged(c); }
-}  // namespace
-
-void Graphic::OnEnable() { TargetsChanged(*this); }
-void Graphic::OnDisable() { TargetsChanged(*this); }
+void Graphic::OnEnable() { UiSystem::RaycastTargetsChanged(*this); }
+void Graphic::OnDisable() { UiSystem::RaycastTargetsChanged(*this); }
 
 void Graphic::SetRaycastTarget(bool value) {
-  if (value != raycastTarget_) TargetsChanged(*this);
+  if (value != raycastTarget_) UiSystem::RaycastTargetsChanged(*this);
   raycastTarget_ = value;
 }
 
