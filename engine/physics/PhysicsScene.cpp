@@ -57,6 +57,9 @@ void PhysicsScene::Register(Collider& c) {
   } else {
     slot = static_cast<std::uint32_t>(entries_.size());
     entries_.emplace_back();
+    // The free list never holds more than every slot: room for all of them now
+    // keeps a later unregister from allocating mid-frame.
+    freeEntries_.reserve(entries_.capacity());
   }
   c.slot_ = slot;
   Entry& e = entries_[slot];
