@@ -54,8 +54,10 @@ int LiveBlocks() {
 }
 
 void TopUpField(int target) {
-  const int live = LiveBlocks();
-  if (live < target) game::BlockManager::Inst()->CreateBlock(target - live);
+  // Blocks asked for earlier may still be queued (a frame makes only so many).
+  game::BlockManager* blocks = game::BlockManager::Inst();
+  const int missing = target - LiveBlocks() - blocks->PendingCount();
+  if (missing > 0) blocks->CreateBlock(missing);
 }
 
 // Blocks and flying icons ever made, and tween slots: these pools grow on

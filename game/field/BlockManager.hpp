@@ -28,9 +28,10 @@ class BlockManager : public engine::Component {
   // Far above the shipped tuning (23 blocks in one frame at most; the game's
   // capped field holds 36, an untouched capture field about 900 after ten
   // minutes), so they hold back only nonsense such as a first fill of two
-  // billion blocks, and a capture scene left alone for half an hour.
+  // billion blocks, and a capture scene left alone for over an hour. The
+  // field benchmarks' largest case (3,000 blocks) stays below it.
   static constexpr int kSpawnsPerFrame = 64;
-  static constexpr int kMaxShownBlocks = 2048;
+  static constexpr int kMaxShownBlocks = 4096;
   // Seconds; a drawn pause of zero, below zero or NaN would spawn every frame.
   static constexpr float kMinSpawnInterval = 0.1f;
 

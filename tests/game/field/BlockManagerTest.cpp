@@ -219,11 +219,11 @@ TEST(BlockManagerBounds, HostileTuningKeepsTheFieldBounded) {
   };
   // The manager's first pause is 3 s, so the ticks start there.
   const Case cases[] = {
-      {"first fill of INT_MAX", INT_MAX, 3, 5, 1.5f, 3.0f, 0, 0.75f, kLimit, kLimit},
+      {"first fill of INT_MAX", INT_MAX, 3, 5, 1.5f, 3.0f, 0, 1.25f, kLimit, kLimit},
       {"first fill of INT_MAX, capped", INT_MAX, 3, 5, 1.5f, 3.0f, 36, 0.5f, 36, 36},
-      {"a million a tick", 10, 1000000, 1000001, 1.5f, 3.0f, 0, 3.8f, kLimit, kLimit},
+      {"a million a tick", 10, 1000000, 1000001, 1.5f, 3.0f, 0, 4.3f, kLimit, kLimit},
       {"a million a tick, capped", 10, 1000000, 1000001, 1.5f, 3.0f, 36, 3.5f, 36, 36},
-      {"everything at the top", INT_MAX, INT_MAX - 1, INT_MAX, 0.0f, 0.0f, 0, 0.75f, kLimit,
+      {"everything at the top", INT_MAX, INT_MAX - 1, INT_MAX, 0.0f, 0.0f, 0, 1.25f, kLimit,
        kLimit},
       // One block a tick; ticks from 3 s on, at least 0.1 s apart: 11 at most by 4 s.
       {"no pause", 0, 1, 2, 0.0f, 0.0f, 0, 4.0f, 8, 11},
