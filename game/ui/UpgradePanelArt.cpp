@@ -36,6 +36,20 @@ float Segment(Vector2 p, Vector2 a, Vector2 b) {
 
 using Shade = std::function<Color(Vector2 p)>;
 
+// Each picture's size in pixels, known without drawing it: a sprite is made
+// from its size alone, and the pixels are drawn when the texture is first used.
+struct Size {
+  int x, y;
+};
+constexpr Size kCardSize{240, 330};
+constexpr Size kGlowSize{256, 256};
+constexpr Size kBarSize{256, 40};
+constexpr Size kButtonSize{256, 104};
+constexpr Size kRoundSize{128, 128};
+constexpr Size kCrossSize{64, 64};
+constexpr Size kArrowSize{64, 64};
+constexpr Size kSparkSize{64, 64};
+
 std::shared_ptr<engine::Texture> Draw(const std::string& name, int w, int h, const Shade& shade) {
   auto tex = engine::Texture::Create(w, h);
   tex->SetName(name);
@@ -56,7 +70,7 @@ std::shared_ptr<engine::Texture> Draw(const std::string& name, int w, int h, con
 // The card: a dark slab, lighter at the top, in a gold rim with a thin inner
 // line. Drawn in its own colours (the rim and the face would need two tints).
 std::shared_ptr<engine::Texture> Card(const std::string& name) {
-  constexpr int kW = 240, kH = 330;
+  constexpr int kW = kCardSize.x, kH = kCardSize.y;
   return Draw(name, kW, kH, [](Vector2 p) {
     const float d = RoundedBox(p, kW, kH, 24.0f);
     const float cover = Coverage(d);
@@ -77,7 +91,7 @@ std::shared_ptr<engine::Texture> Card(const std::string& name) {
 
 // A soft round glow with twelve gentle rays.
 std::shared_ptr<engine::Texture> Glow(const std::string& name) {
-  constexpr int kS = 256;
+  constexpr int kS = kGlowSize.x;
   return Draw(name, kS, kS, [](Vector2 p) {
     const Vector2 d = (p - Vector2{kS * 0.5f}) / (kS * 0.5f);
     const float r = glm::length(d);
@@ -91,7 +105,7 @@ std::shared_ptr<engine::Texture> Glow(const std::string& name) {
 
 // A capsule, brighter along its top half: bars and their backs.
 std::shared_ptr<engine::Texture> Bar(const std::string& name) {
-  constexpr int kW = 256, kH = 40;
+  constexpr int kW = kBarSize.x, kH = kBarSize.y;
   return Draw(name, kW, kH, [](Vector2 p) {
     const float d = RoundedBox(p, kW, kH, kH * 0.5f - 1.0f);
     const float cover = Coverage(d);
@@ -105,7 +119,7 @@ std::shared_ptr<engine::Texture> Bar(const std::string& name) {
 
 // A chunky button: a rounded face over a darker lip along its bottom edge.
 std::shared_ptr<engine::Texture> Button(const std::string& name) {
-  constexpr int kW = 256, kH = 104;
+  constexpr int kW = kButtonSize.x, kH = kButtonSize.y;
   return Draw(name, kW, kH, [](Vector2 p) {
     const float outer = RoundedBox(p, kW, kH, 34.0f);
     const float cover = Coverage(outer);
@@ -121,7 +135,7 @@ std::shared_ptr<engine::Texture> Button(const std::string& name) {
 
 // A round badge with a rim, lit from above.
 std::shared_ptr<engine::Texture> Round(const std::string& name) {
-  constexpr int kS = 128;
+  constexpr int kS = kRoundSize.x;
   return Draw(name, kS, kS, [](Vector2 p) {
     const Vector2 d = p - Vector2{kS * 0.5f};
     const float r = glm::length(d);
@@ -135,7 +149,7 @@ std::shared_ptr<engine::Texture> Round(const std::string& name) {
 }
 
 std::shared_ptr<engine::Texture> Cross(const std::string& name) {
-  constexpr int kS = 64;
+  constexpr int kS = kCrossSize.x;
   return Draw(name, kS, kS, [](Vector2 p) {
     const float a = Segment(p, {16, 16}, {48, 48});
     const float b = Segment(p, {16, 48}, {48, 16});
@@ -145,7 +159,7 @@ std::shared_ptr<engine::Texture> Cross(const std::string& name) {
 
 // An arrow pointing up.
 std::shared_ptr<engine::Texture> Arrow(const std::string& name) {
-  constexpr int kS = 64;
+  constexpr int kS = kArrowSize.x;
   return Draw(name, kS, kS, [](Vector2 p) {
     const float stem = Segment(p, {32, 10}, {32, 44}) - 6.0f;
     const float left = Segment(p, {32, 52}, {14, 33}) - 6.0f;
@@ -156,7 +170,7 @@ std::shared_ptr<engine::Texture> Arrow(const std::string& name) {
 
 // A four-pointed twinkle around a bright round core.
 std::shared_ptr<engine::Texture> Spark(const std::string& name) {
-  constexpr int kS = 64;
+  constexpr int kS = kSparkSize.x;
   return Draw(name, kS, kS, [](Vector2 p) {
     const Vector2 d = (p - Vector2{kS * 0.5f}) / (kS * 0.5f);
     const float r = glm::length(d);
@@ -168,17 +182,18 @@ std::shared_ptr<engine::Texture> Spark(const std::string& name) {
 
 struct Entry {
   std::string_view name;
+  Size size;
   std::shared_ptr<engine::Texture> (*draw)(const std::string&);
 };
 
-constexpr std::array<Entry, 8> kEntries = {{{"upgrade_card", &Card},
-                                            {"upgrade_glow", &Glow},
-                                            {"upgrade_bar", &Bar},
-                                            {"upgrade_button", &Button},
-                                            {"upgrade_round", &Round},
-                                            {"upgrade_cross", &Cross},
-                                            {"upgrade_arrow", &Arrow},
-                                            {"upgrade_spark", &Spark}}};
+constexpr std::array<Entry, 8> kEntries = {{{"upgrade_card", kCardSize, &Card},
+                                            {"upgrade_glow", kGlowSize, &Glow},
+                                            {"upgrade_bar", kBarSize, &Bar},
+                                            {"upgrade_button", kButtonSize, &Button},
+                                            {"upgrade_round", kRoundSize, &Round},
+                                            {"upgrade_cross", kCrossSize, &Cross},
+                                            {"upgrade_arrow", kArrowSize, &Arrow},
+                                            {"upgrade_spark", kSparkSize, &Spark}}};
 
 int IndexOf(std::string_view name) {
   for (std::size_t i = 0; i < kEntries.size(); ++i) {
@@ -205,11 +220,11 @@ engine::SpriteRef UpgradePanelArt::Get(std::string_view name) {
   if (i < 0) return nullptr;
   engine::SpriteRef& s = sprites[static_cast<std::size_t>(i)];
   if (!s) {
-    const auto& tex = TextureAt(i);
+    const Size size = kEntries[static_cast<std::size_t>(i)].size;
     engine::Sprite sprite;
     sprite.name = std::string(name);
     sprite.texture = std::string(name);
-    sprite.rect = {0.0f, 0.0f, static_cast<float>(tex->Width()), static_cast<float>(tex->Height())};
+    sprite.rect = {0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
     s = engine::MakeSprite(std::move(sprite));
   }
   return s;
