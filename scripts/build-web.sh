@@ -12,7 +12,8 @@ export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 6 ] && jobs=6
 out=build-web
-emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Batched compiling (DEEPVEIN_UNITY) takes under a third of the CPU.
+emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DDEEPVEIN_UNITY=ON >/dev/null
 cmake --build "$out/cmake" -j "$jobs" --target deepvein
 for f in deepvein.js deepvein.wasm deepvein.data; do
   cp "$out/cmake/app/$f" "$out/$f"
