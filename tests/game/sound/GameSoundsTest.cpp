@@ -1,35 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "game/sound/GameSounds.hpp"
+#include "tests/support/Fnv1a.hpp"
 
 using namespace game;
 
 namespace {
 
-// FNV-1a over the clip's format and the bits of every sample: a change of one
-// sample anywhere shows.
+// The clip's format and the bits of every sample: a change of one sample anywhere shows.
 std::string SampleHash(const engine::AudioClip& clip) {
-  std::uint64_t h = 14695981039346656037ull;
-  auto mix = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) h = (h ^ ((v >> (8 * i)) & 0xFFu)) * 1099511628211ull;
-  };
-  mix(static_cast<std::uint32_t>(clip.Channels()));
-  mix(static_cast<std::uint32_t>(clip.Frequency()));
-  mix(static_cast<std::uint32_t>(clip.Frames()));
+  testing_support::Fnv1a h;
+  h.Word(static_cast<std::uint32_t>(clip.Channels()));
+  h.Word(static_cast<std::uint32_t>(clip.Frequency()));
+  h.Word(static_cast<std::uint32_t>(clip.Frames()));
   for (float s : clip.Data()) {
     std::uint32_t bits;
     std::memcpy(&bits, &s, sizeof bits);
-    mix(bits);
+    h.Word(bits);
   }
-  char out[17];
-  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
-  return out;
+  return h.Hex();
 }
 
 struct PinnedSound {

@@ -1,27 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "game/ui/ItemIcons.hpp"
+#include "tests/support/Fnv1a.hpp"
 
 using namespace game;
 
 namespace {
 
-// FNV-1a over the image's size and pixels: any change of a single pixel shows.
+// The image's size and pixels: any change of a single pixel shows.
 std::string PixelHash(const engine::Texture& tex) {
-  std::uint64_t h = 14695981039346656037ull;
-  auto mix = [&](std::uint8_t b) { h = (h ^ b) * 1099511628211ull; };
-  for (int v : {tex.Width(), tex.Height()}) {
-    for (int i = 0; i < 4; ++i) mix(static_cast<std::uint8_t>(v >> (8 * i)));
-  }
-  for (std::size_t i = 0; i < tex.ByteSize(); ++i) mix(tex.Data()[i]);
-  char out[17];
-  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
-  return out;
+  testing_support::Fnv1a h;
+  h.Word(static_cast<std::uint32_t>(tex.Width()));
+  h.Word(static_cast<std::uint32_t>(tex.Height()));
+  for (std::size_t i = 0; i < tex.ByteSize(); ++i) h.Byte(tex.Data()[i]);
+  return h.Hex();
 }
 
 struct PinnedIcon {
