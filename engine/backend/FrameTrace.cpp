@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/CloseChecked.hpp"
+
 namespace engine {
 
 FrameTrace::~FrameTrace() { Close(); }
 
-bool FrameTrace::Close() {
-  if (file_ == nullptr) return true;
-  const bool written = std::ferror(file_) == 0;
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
-  return written && closed;
-}
+bool FrameTrace::Close() { return CloseChecked(file_); }
 
 bool FrameTrace::Open(const std::string& path) {
   Close();

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/CloseChecked.hpp"
+
 namespace engine {
 
 bool RgbaImage::SavePng(const std::string& path) const {
@@ -19,9 +21,7 @@ bool RgbaImage::SavePng(const std::string& path) const {
                   std::fwrite(data, 1, static_cast<std::size_t>(size), static_cast<std::FILE*>(f));
                 },
                 file, width, height, 4, pixels.data(), width * 4) != 0;
-  ok = std::ferror(file) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  return ok;
+  return CloseChecked(file) && ok;
 }
 
 bool RgbaImage::LoadPng(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "engine/core/TraceSink.hpp"
 
+#include "engine/core/CloseChecked.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
 
@@ -29,14 +30,7 @@ bool TraceSink::Open(const std::string& path) {
   return file_ != nullptr;
 }
 
-bool TraceSink::Close() {
-  if (file_ == nullptr) return true;
-  // Writes fail late, into the buffer: the error flag keeps them until here.
-  const bool written = std::ferror(file_) == 0;
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
-  return written && closed;
-}
+bool TraceSink::Close() { return CloseChecked(file_); }
 
 void TraceSink::Emit(std::string_view event, std::initializer_list<TraceField> fields) {
   if (file_ == nullptr) return;
