@@ -180,7 +180,8 @@ AppOptions::Parsed AppOptions::Parse(int argc, const char* const* argv) {
 std::string AppOptions::Usage() {
   return std::string(
              "usage: deepvein [options]\n"
-             "  --scene NAME       start in this scene of the build list (default Mine_00001)\n"
+             "  --scene NAME       start in this scene of the build list (default Mine_00001;\n"
+             "                     an unknown name lists them)\n"
              "  --param N          game parameter record N of SO_DebugGameParam (default 0)\n"
              "  --seed N           seed the game's randomness (default: a new one each run)\n"
              "  --autoplay         let the built-in finger play\n"

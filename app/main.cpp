@@ -131,7 +131,10 @@ int main(int argc, char** argv) {
              .freshStart = options.fresh,
              .liveReload = liveReload});
   if (!world.GetScenes().CanLoad(options.scene)) {
-    engine::Log::Error("no scene named ", options.scene);
+    const engine::SceneManager& scenes = world.GetScenes();
+    std::string known;
+    for (int i = 0; i < scenes.SceneCount(); ++i) known += (i > 0 ? ", " : "") + scenes.NameAt(i);
+    engine::Log::Error("no scene named ", options.scene, "; the scenes are ", known);
     std::fputs(app::AppOptions::Usage().c_str(), stderr);
     return 2;
   }
