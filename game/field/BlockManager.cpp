@@ -10,6 +10,7 @@
 #include "engine/core/World.hpp"
 #include "game/core/GameTrace.hpp"
 #include "game/core/GameWatcher.hpp"
+#include "game/core/UpdateManager.hpp"
 
 namespace game {
 
@@ -45,7 +46,10 @@ void BlockManager::OnUpdate() {
 }
 
 void BlockManager::Update() {
-  if (pending_ > 0) SpawnPending();
+  // Queued blocks keep to the hub like the spawn tick: none while a menu or
+  // the level's end holds the game.
+  const UpdateManager* hub = UpdateManager::Inst();
+  if (pending_ > 0 && (hub == nullptr || hub->IsUpdateReady())) SpawnPending();
 }
 
 void BlockManager::CreateBlock(int _count) {

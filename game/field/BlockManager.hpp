@@ -8,8 +8,8 @@
 //
 // Whatever the parameters ask, the field stays bounded: one frame makes at
 // most kSpawnsPerFrame blocks (a larger request is queued and made over the
-// next frames), the field never shows more than kMaxShownBlocks, and spawn
-// ticks are at least kMinSpawnInterval apart.
+// next frames, while the update hub runs), the field never shows more than
+// kMaxShownBlocks, and spawn ticks are at least kMinSpawnInterval apart.
 #include <memory>
 #include <set>
 #include <string>

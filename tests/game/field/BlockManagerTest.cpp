@@ -58,6 +58,20 @@ TEST_F(BlockManagerTest, SpawnsStayInsideTheTileShareAndTurnOnlyAboutY) {
   EXPECT_EQ(trace.Events("spawn").size(), 300u);
 }
 
+TEST_F(BlockManagerTest, QueuedBlocksWaitWhileTheHubHoldsTheGame) {
+  s.t.Step();  // the hub runs
+  s.blocks->CreateBlock(100);
+  ASSERT_EQ(s.blocks->list_block.size(), static_cast<std::size_t>(BlockManager::kSpawnsPerFrame));
+  s.hub->SetUpdateReady(false);  // the upgrade panel opens, say
+  s.t.Step(5);
+  EXPECT_EQ(s.blocks->list_block.size(), static_cast<std::size_t>(BlockManager::kSpawnsPerFrame));
+  EXPECT_EQ(s.blocks->PendingCount(), 100 - BlockManager::kSpawnsPerFrame);
+  s.hub->SetUpdateReady(true);
+  s.t.Step();
+  EXPECT_EQ(s.blocks->list_block.size(), 100u);
+  EXPECT_EQ(s.blocks->PendingCount(), 0);
+}
+
 TEST_F(BlockManagerTest, BurstBlocksAreReusedOnlyForTheirOwnKind) {
   s.blocks->so_blockData = gold;
   s.blocks->CreateBlock(1);
