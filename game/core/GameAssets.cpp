@@ -53,27 +53,41 @@ GameTables GameAssets::LoadTables() {
   return t;
 }
 
+namespace {
+
+[[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& what) {
+  throw engine::AssetError(file + ": " + path + ": " + what);
+}
+
+}  // namespace
+
 void GameAssets::CheckLinks(const GameTables& t, const std::string& blocksFile,
                             const std::string& paramsFile) {
-  const auto fail = [](const std::string& file, const std::string& path, const std::string& what) {
-    throw engine::AssetError(file + ": " + path + ": " + what);
-  };
+  CheckBlockLinks(t.blocks, t.items, blocksFile);
+  CheckParamLinks(t.params, paramsFile);
+}
+
+void GameAssets::CheckBlockLinks(const SO_BlockData& blocks, const SO_Item& items,
+                                 const std::string& blocksFile) {
   bool chest = false;
-  for (std::size_t i = 0; i < t.blocks.blockData.size(); ++i) {
-    const BlockData& d = t.blocks.blockData[i];
+  for (std::size_t i = 0; i < blocks.blockData.size(); ++i) {
+    const BlockData& d = blocks.blockData[i];
     chest = chest || d.blockType == BlockType::TreasureChest;
     // A burst flies its loot to the item's counter: an item nobody counts would be lost.
-    if (t.items.GetItemData(d.itemIndex) == nullptr) {
-      fail(blocksFile, "/blockData/" + std::to_string(i) + "/itemIndex",
+    if (items.GetItemData(d.itemIndex) == nullptr) {
+      Fail(blocksFile, "/blockData/" + std::to_string(i) + "/itemIndex",
            "no item " + std::to_string(d.itemIndex) + " in SO_Item");
     }
   }
   // The field brings a chest back after every chest's burst.
-  if (!chest) fail(blocksFile, "/blockData", "no TreasureChest row; the field needs one");
-  for (std::size_t i = 0; i < t.params.debugGameParam.size(); ++i) {
-    const int model = t.params.debugGameParam[i].pickaxeModelIndex;
+  if (!chest) Fail(blocksFile, "/blockData", "no TreasureChest row; the field needs one");
+}
+
+void GameAssets::CheckParamLinks(const SO_DebugGameParam& params, const std::string& paramsFile) {
+  for (std::size_t i = 0; i < params.debugGameParam.size(); ++i) {
+    const int model = params.debugGameParam[i].pickaxeModelIndex;
     if (model >= MineTemplates::kPickaxeModels) {
-      fail(paramsFile, "/debugGameParam/" + std::to_string(i) + "/pickaxeModelIndex",
+      Fail(paramsFile, "/debugGameParam/" + std::to_string(i) + "/pickaxeModelIndex",
            std::to_string(model) + " is past the pickaxe models (0 to " +
                std::to_string(MineTemplates::kPickaxeModels - 1) + ")");
     }

@@ -49,6 +49,11 @@ class GameAssets {
   // the files in messages.
   static void CheckLinks(const GameTables& tables, const std::string& blocksFile,
                          const std::string& paramsFile);
+  // Its two halves, for a table reloaded on its own (live tuning): the block
+  // table against the item table in force, and the parameter table.
+  static void CheckBlockLinks(const SO_BlockData& blocks, const SO_Item& items,
+                              const std::string& blocksFile);
+  static void CheckParamLinks(const SO_DebugGameParam& params, const std::string& paramsFile);
   // Start-up form: on any error, log the one clear message and exit with status 1.
   static GameTables LoadTablesOrExit();
 };

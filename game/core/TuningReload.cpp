@@ -7,12 +7,14 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
+#include "game/core/GameAssets.hpp"
 #include "game/core/GameWatcher.hpp"
 #include "game/field/BlockManager.hpp"
 #include "game/field/SO_BlockData.hpp"
 #include "game/sound/SO_SoundData.hpp"
 #include "game/sound/SoundManager.hpp"
 #include "game/ui/SO_PickaxeParam.hpp"
+#include "game/ui/UI_PoolManager.hpp"
 #include "game/ui/UI_UpgradeManager.hpp"
 
 namespace game {
@@ -29,6 +31,7 @@ bool Stamp(const std::filesystem::path& file, std::filesystem::file_time_type& o
 void ApplyParams(SO_DebugGameParam params, const std::string& file) {
   GameWatcher* watcher = GameWatcher::Inst();
   if (watcher == nullptr) return;
+  GameAssets::CheckParamLinks(params, file);
   // The live record is a row of the table: a table without it would leave
   // the game reading a row that is gone.
   if (params.GetDebugGameParam(watcher->DebugParamIndex) == nullptr) {
@@ -39,7 +42,11 @@ void ApplyParams(SO_DebugGameParam params, const std::string& file) {
   watcher->Set_SelectGameParam(watcher->DebugParamIndex);
 }
 
-void ApplyBlocks(SO_BlockData blocks, const std::string&) {
+void ApplyBlocks(SO_BlockData blocks, const std::string& file) {
+  // Checked against the items the counters hold, as at start-up.
+  if (const UI_PoolManager* pool = UI_PoolManager::Inst(); pool != nullptr && pool->so_Item) {
+    GameAssets::CheckBlockLinks(blocks, *pool->so_Item, file);
+  }
   // Blocks on the field keep what they were made with; new ones use the table.
   if (BlockManager* field = BlockManager::Inst()) {
     field->so_blockData = std::make_shared<const SO_BlockData>(std::move(blocks));

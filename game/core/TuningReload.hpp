@@ -7,7 +7,8 @@
 // thread, so a reload lands between two frames like any other change. A new
 // file is loaded with the same strict reader as at start-up; if it fails (bad
 // JSON, a wrong type, a missing field, a parameter table without the record
-// in play), the error names the file and the JSON path, and the values in
+// in play, a block table without its chest row or with loot no counter
+// holds), the error names the file and the JSON path, and the values in
 // force stay as they were: a typo never stops the game.
 #include <filesystem>
 #include <functional>

@@ -95,6 +95,24 @@ TEST_F(TuningReloadTest, AGoodEditComesIntoForceAndABadOneIsRefusedWithItsPath) 
       {"SO_BlockData", [](json& d) { d["blockData"][0]["maxHP"] = 42; },
        [] { return BlockManager::Inst()->so_blockData->blockData[0].maxHP == 42; },
        [](json& d) { d["blockData"][0]["maxHP"] = 1.5; }, "/blockData/0/maxHP"},
+      // What the tables say of each other is checked as at start-up.
+      {"SO_BlockData", [](json& d) { d["blockData"][0]["maxHP"] = 43; },
+       [] { return BlockManager::Inst()->so_blockData->blockData[0].maxHP == 43; },
+       [](json& d) { d["blockData"][0]["itemIndex"] = 999; }, "/blockData/0/itemIndex"},
+      {"SO_BlockData", [](json& d) { d["blockData"][0]["maxHP"] = 44; },
+       [] { return BlockManager::Inst()->so_blockData->blockData[0].maxHP == 44; },
+       [](json& d) {
+         json rows = json::array();
+         for (const json& row : d["blockData"]) {
+           if (row["blockType"] != "TreasureChest") rows.push_back(row);
+         }
+         d["blockData"] = rows;
+       },
+       "/blockData: no TreasureChest row"},
+      {"SO_DebugGameParam", [](json& d) { d["debugGameParam"][0]["attackMax"] = 8; },
+       [] { return GameWatcher::Inst()->selectGameParam()->attackMax == 8; },
+       [](json& d) { d["debugGameParam"][0]["pickaxeModelIndex"] = 99; },
+       "/debugGameParam/0/pickaxeModelIndex"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.file);
