@@ -61,13 +61,18 @@ enum class TweenKind : std::uint8_t {
 
 enum class TweenProperty : std::uint8_t { Position, LocalPosition, LocalEuler, LocalScale };
 
-// What one frame of a plain running float tween reads and writes, packed so
-// that the manager's tight loop streams through these and never opens the
-// slot: a started top-level Float tween, playing, not complete, with no target,
-// link or OnUpdate. While `on`, `position` here is the tween's and the slot's
-// copy is stale; anything else that looks at the tween first settles it (see
-// TweenManager::Settle), and every other field is a copy the slot still owns.
-struct TweenRun {
+// What one frame of a plain running float tween reads and writes, packed in
+// one cache line so that the manager's tight loop streams through these and
+// never opens the slot: a started top-level Float tween, playing, not
+// complete, with no target, link or OnUpdate, whose ends are exact floats. While
+// kOn, `position` here is the tween's and the slot's copy is stale; anything
+// else that looks at the tween first settles it (see TweenManager::Settle), and
+// every other field is a copy the slot still owns.
+//
+// A paused or completed top-level tween (kDormant) does nothing in a pass but
+// check its target and link: the record then holds copies of those handles
+// instead of the timeline, and the slot stays untouched and up to date.
+struct alignas(64) TweenRun {
   using Writer = SmallFunction<void(float)>::Invoker;
   static constexpr std::uint8_t kOn = 1;
   static constexpr std::uint8_t kLate = 2;          // UpdateType::Late
@@ -75,25 +80,30 @@ struct TweenRun {
   static constexpr std::uint8_t kOwnCopy = 8;       // out holds a copy of the setter itself
   static constexpr std::uint8_t kFloatTarget = 16;  // out holds the float's address
   static constexpr std::uint8_t kBackwards = 32;    // an odd yoyo loop
-  static constexpr std::uint8_t kIncremental = 64;  // LoopType::Incremental: add offset
+  static constexpr std::uint8_t kIncremental = 64;  // in its first loop: adds (to - from) * 0
+  static constexpr std::uint8_t kDormant = 128;
+  // Bits of `watched` while kDormant.
+  static constexpr std::uint8_t kWatchTarget = 1;
+  static constexpr std::uint8_t kWatchLink = 2;
 
   // The float's address, a copy of a small plain setter, or the address of
   // the setter's callable in the slot.
   alignas(void*) unsigned char out[sizeof(void*)];
   Writer write;
   double position;
-  double duration;
   double invDuration;
-  double from;
-  double to;
   // Fixed for as long as the tween stays in the loop it is in.
   double loopStart;  // where that loop starts
-  double endLimit;   // past this the tween ends (infinity: it never does)
-  double offset;     // what earlier incremental loops add
+  double limit;      // the last position this loop can take here (see TryRun)
+  float from;
+  float to;
   float overshoot;
   Ease ease;
-  std::uint8_t state = 0;  // kOn and the rest; 0: the slot holds everything
+  std::uint8_t state = 0;  // kOn, kDormant and the rest; 0: the slot holds everything
+  std::uint8_t watched = 0;
 };
+
+static_assert(sizeof(TweenRun) == 64, "one record per cache line");
 
 // The plain part of a slot: every field whose default is its value in a fresh
 // slot, so that recycling a slot is one assignment. The fields read on every
@@ -109,8 +119,9 @@ struct TweenFields {
   double toScalar = 0.0;
   int loops = 1;  // -1: forever
   int completedLoops = 0;
-  std::uint32_t parent = kNone;  // the sequence this tween is nested in
-  std::uint32_t run = kNone;     // its place in the manager's runs while it runs there
+  std::uint32_t parent = kNone;     // the sequence this tween is nested in
+  std::uint32_t run = kNone;        // its place in the manager's runs while it runs there
+  std::uint32_t listIndex = kNone;  // its place in the manager's active list while inList
   float overshoot = kDefaultOvershoot;
   TweenKind kind = TweenKind::Float;
   Ease ease = Ease::Unset;

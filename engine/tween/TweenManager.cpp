@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -272,6 +273,7 @@ TweenData& TweenManager::Allocate(TweenKind kind) {
   t.serial = NextSerial();
   t.alive = true;
   t.inList = true;
+  t.listIndex = static_cast<std::uint32_t>(active_.size());
   active_.push_back(index);
   runs_.emplace_back();
   return t;
@@ -309,9 +311,10 @@ void TweenManager::Flush() {
   --depth_;
 }
 
+// Entries before the first that died or was nested stay where they are.
 void TweenManager::Compact() {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < active_.size(); ++i) {
+  std::size_t kept = std::min<std::size_t>(firstDirty_, active_.size());
+  for (std::size_t i = kept; i < active_.size(); ++i) {
     const std::uint32_t index = active_[i];
     TweenData& t = Slot(index);
     // Killing or nesting a tween settles it first: only live top-level ones run.
@@ -322,13 +325,14 @@ void TweenManager::Compact() {
       t.inList = false;
     } else {
       if (t.run != kNone) t.run = static_cast<std::uint32_t>(kept);
+      t.listIndex = static_cast<std::uint32_t>(kept);
       runs_[kept] = runs_[i];
       active_[kept++] = index;
     }
   }
   active_.resize(kept);
   runs_.resize(kept);
-  listDirty_ = false;
+  firstDirty_ = kNone;
 }
 
 void TweenManager::KillInternal(TweenData& t, bool fireOnKill) {
@@ -339,7 +343,7 @@ void TweenManager::KillInternal(TweenData& t, bool fireOnKill) {
   UpdateLateCount(t);
   KillChildren(t);
   if (t.inList) {
-    listDirty_ = true;
+    MarkDirty(t);
   } else {
     pendingFree_.push_back(t.self);
   }
@@ -355,7 +359,7 @@ void TweenManager::KillChildren(TweenData& t) {
     ++child.epoch;
     KillChildren(child);
     if (child.inList) {
-      listDirty_ = true;
+      MarkDirty(child);
     } else {
       pendingFree_.push_back(child.self);
     }
@@ -580,14 +584,16 @@ int TweenManager::ActiveCount() const {
 // TweenerGoto, Split). False: the general path decides.
 [[gnu::always_inline]] inline bool TweenManager::StepRun(TweenRun& r, double dt) {
   const double position = r.position + dt;
-  if (!(position > r.position)) return false;
-  const double local = position - r.loopStart;
-  if (!(local > 0.0 && local + kTimeEpsilon < r.duration) || position > r.endLimit) return false;
-  float fraction = static_cast<float>(local * r.invDuration);
+  // TryRun keeps the position at or past loopStart, so moving on at all keeps
+  // the local time above 0, and `limit` holds both the loop's and the tween's end.
+  if (!(position > r.position && position <= r.limit)) return false;
+  float fraction = static_cast<float>((position - r.loopStart) * r.invDuration);
   if ((r.state & TweenRun::kBackwards) != 0) fraction = 1.0f - fraction;
   const float e = PlainEase(r.ease, fraction, r.overshoot);
-  double value = LerpExact(r.from, r.to, e);
-  if ((r.state & TweenRun::kIncremental) != 0) value += r.offset;
+  const double from = r.from;
+  const double to = r.to;
+  double value = LerpExact(from, to, e);
+  if ((r.state & TweenRun::kIncremental) != 0) value += (to - from) * 0.0;
   const auto v = static_cast<float>(value);
   r.position = position;
   if ((r.state & TweenRun::kFloatTarget) != 0) {
@@ -595,35 +601,103 @@ int TweenManager::ActiveCount() const {
     std::memcpy(&target, r.out, sizeof(target));
     *target = v;
   } else if ((r.state & TweenRun::kOwnCopy) != 0) {
-    r.write(r.out, float{v});
+    r.write(r.out, v);
   } else {
     unsigned char* callable;
     std::memcpy(&callable, r.out, sizeof(callable));
-    r.write(callable, float{v});
+    r.write(callable, v);
   }
   return true;
 }
+
+namespace {
+
+// A dormant record keeps copies of the tween's handles where the timeline
+// would be: a pass then checks them without opening the slot.
+constexpr std::size_t kWatchAt = offsetof(TweenRun, position);
+static_assert(sizeof(Handle<Object>) + sizeof(Handle<SceneObject>) <=
+              offsetof(TweenRun, from) - kWatchAt);
+
+void StoreWatch(TweenRun& r, const TweenData& t) {
+  auto* bytes = reinterpret_cast<unsigned char*>(&r) + kWatchAt;
+  std::memcpy(bytes, &t.target, sizeof(t.target));
+  std::memcpy(bytes + sizeof(t.target), &t.link, sizeof(t.link));
+  r.watched = static_cast<std::uint8_t>((t.hasTarget ? TweenRun::kWatchTarget : 0) |
+                                        (t.hasLink ? TweenRun::kWatchLink : 0));
+}
+
+// TargetsAlive for a dormant record.
+bool WatchAlive(const TweenRun& r) {
+  if (r.watched == 0) return true;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&r) + kWatchAt;
+  Handle<Object> target;
+  Handle<SceneObject> link;
+  std::memcpy(&target, bytes, sizeof(target));
+  std::memcpy(&link, bytes + sizeof(target), sizeof(link));
+  return ((r.watched & TweenRun::kWatchLink) == 0 || link.Get() != nullptr) &&
+         ((r.watched & TweenRun::kWatchTarget) == 0 || target.Get() != nullptr);
+}
+
+// The largest position at or below `guess` for which `inside` holds, or NaN
+// when a few steps down find none; `inside` must only ever turn false upwards.
+template <class Inside>
+double LastInside(double guess, Inside inside) {
+  for (int i = 0; i < 16; ++i) {
+    if (inside(guess)) return guess;
+    guess = std::nextafter(guess, -std::numeric_limits<double>::infinity());
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+bool IsFloat(double v) { return static_cast<double>(static_cast<float>(v)) == v; }
+
+}  // namespace
 
 // Hands the position back to the slot: from here on the slot is the tween.
 void TweenManager::Settle(std::uint32_t run) {
   TweenRun& r = runs_[run];
   TweenData& t = Slot(active_[run]);
-  t.position = r.position;
+  if ((r.state & TweenRun::kOn) != 0) t.position = r.position;
   t.run = kNone;
   r.state = 0;
 }
 
 // After a general step: a tween that has become plain and running moves to the
-// tight loop.
+// tight loop, and one left paused or complete waits in its record.
 void TweenManager::TryRun(std::uint32_t run) {
   TweenData& t = Slot(active_[run]);
-  if (t.run != kNone || !t.alive || t.parent != kNone || t.kind != TweenKind::Float || !t.playing ||
-      t.complete || !t.delayComplete || !t.startupDone || !t.started || !t.applied || t.hasTarget ||
-      t.hasLink || t.onUpdate || !(t.duration > 0.0)) {
+  if (t.run != kNone || !t.alive || t.parent != kNone) return;
+  TweenRun& r = runs_[run];
+  const std::uint8_t late = t.updateType == UpdateType::Late ? TweenRun::kLate : 0;
+  if (!t.playing || t.complete) {
+    // All Step does for it is checking the target and the link.
+    StoreWatch(r, t);
+    r.state = TweenRun::kDormant | late;
+    t.run = run;
     return;
   }
-  TweenRun& r = runs_[run];
-  std::uint8_t state = TweenRun::kOn;
+  if (t.kind != TweenKind::Float || !t.delayComplete || !t.startupDone || !t.started ||
+      !t.applied || t.hasTarget || t.hasLink || t.onUpdate || !(t.duration > 0.0) ||
+      !IsFloat(t.fromScalar) || !IsFloat(t.toScalar)) {
+    return;
+  }
+  // Later incremental loops add an offset: those stay on the general path.
+  const int loop = t.completedLoops;
+  if (t.loopType == LoopType::Incremental && loop != 0) return;
+  // The same sums as Split and Apply make, so that both paths agree exactly.
+  const double loopStart = loop * t.duration;
+  if (!std::isfinite(loopStart) || !std::isfinite(t.duration) || !(t.position >= loopStart)) {
+    return;
+  }
+  // Split's test for staying in the loop, which only ever fails further on;
+  // with the tween's own end (Step's clamp) it makes the one limit.
+  const double duration = t.duration;
+  double limit = LastInside(loopStart + duration - kTimeEpsilon, [&](double position) {
+    return (position - loopStart) + kTimeEpsilon < duration;
+  });
+  if (t.loops >= 0) limit = std::min(limit, FullDuration(t) - kTimeEpsilon);
+  if (!(limit > t.position)) return;  // NaN included
+  std::uint8_t state = TweenRun::kOn | late;
   if (t.floatTarget != nullptr) {
     std::memcpy(r.out, &t.floatTarget, sizeof(t.floatTarget));
     state |= TweenRun::kFloatTarget;
@@ -639,22 +713,15 @@ void TweenManager::TryRun(std::uint32_t run) {
       std::memcpy(r.out, &callable, sizeof(callable));
     }
   }
-  if (t.updateType == UpdateType::Late) state |= TweenRun::kLate;
   if (t.ignoreTimeScale) state |= TweenRun::kUnscaled;
-  r.position = t.position;
-  r.duration = t.duration;
-  r.invDuration = t.invDuration;
-  r.from = t.fromScalar;
-  r.to = t.toScalar;
-  // The same sums as Split and Apply make, so that both paths agree exactly.
-  const int loop = t.completedLoops;
-  r.loopStart = loop * t.duration;
-  r.endLimit =
-      t.loops >= 0 ? FullDuration(t) - kTimeEpsilon : std::numeric_limits<double>::infinity();
-  const auto inc = static_cast<float>(t.loopType == LoopType::Incremental ? loop : 0);
-  r.offset = (t.toScalar - t.fromScalar) * inc;
   if (t.loopType == LoopType::Yoyo && (loop & 1) != 0) state |= TweenRun::kBackwards;
   if (t.loopType == LoopType::Incremental) state |= TweenRun::kIncremental;
+  r.position = t.position;
+  r.invDuration = t.invDuration;
+  r.loopStart = loopStart;
+  r.limit = limit;
+  r.from = static_cast<float>(t.fromScalar);
+  r.to = static_cast<float>(t.toScalar);
   r.overshoot = t.overshoot;
   r.ease = t.ease;
   r.state = state;
@@ -674,9 +741,13 @@ void TweenManager::Advance(UpdateType type, float deltaTime, float unscaledDelta
     for (std::uint32_t i = 0; i < count; ++i) {
       {
         TweenRun& r = runs_[i];
-        if ((r.state & TweenRun::kOn) != 0) {
+        if (r.state != 0) {
           if ((r.state & TweenRun::kLate) != late) continue;
-          if (StepRun(r, (r.state & TweenRun::kUnscaled) != 0 ? unscaledDt : scaledDt)) continue;
+          if ((r.state & TweenRun::kOn) != 0) {
+            if (StepRun(r, (r.state & TweenRun::kUnscaled) != 0 ? unscaledDt : scaledDt)) continue;
+          } else if (WatchAlive(r)) {
+            continue;
+          }
           Settle(i);
         }
       }
@@ -691,7 +762,7 @@ void TweenManager::Advance(UpdateType type, float deltaTime, float unscaledDelta
       TryRun(i);  // runs_ may have moved: a callback may have grown the pool
     }
   }
-  if (listDirty_) {
+  if (firstDirty_ != kNone) {
     Compact();
     Flush();
   }
@@ -1175,7 +1246,7 @@ bool TweenManager::Nest(TweenData& s, TweenData& c, double at, bool atFront) {
     s.lastChild = c.self;
     if (s.firstChild == kNone) s.firstChild = c.self;
   }
-  if (c.inList) listDirty_ = true;
+  if (c.inList) MarkDirty(c);
   UpdateLateCount(c);
   return true;
 }
@@ -1215,7 +1286,7 @@ void TweenManager::InsertCallback(const Tween& sequence, double at,
   seq.lastChild = c.self;
   if (seq.firstChild == kNone) seq.firstChild = c.self;
   seq.duration = std::max(seq.duration, c.seqStart);
-  listDirty_ = true;
+  MarkDirty(c);
 }
 
 void TweenManager::AddInterval(const Tween& sequence, double seconds, bool atFront) {

@@ -23,9 +23,11 @@
 //
 // Speed: a started top-level float tween with no target, link or OnUpdate runs
 // from a packed TweenRun beside its active-list entry instead of its slot, so a
-// pass over many of them streams through tens of bytes each. Every other tween,
-// and each of these at a loop change or its end, takes the general path; any
-// handle call settles a running tween back into its slot first.
+// pass over many of them streams through one cache line each; a paused or
+// completed one waits there too, checking only its target and link. Every other
+// tween, and each running one at a loop change or its end, takes the general
+// path; any handle call settles a tween in its record back into its slot first.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -131,6 +133,7 @@ class TweenManager final : public WorldService {
   void Grow();
   void Flush();
   void Compact();
+  void MarkDirty(const TweenData& t) { firstDirty_ = std::min(firstDirty_, t.listIndex); }
   void KillInternal(TweenData& t, bool fireOnKill);
   void KillChildren(TweenData& t);
   void UpdateLateCount(TweenData& t);
@@ -205,7 +208,8 @@ class TweenManager final : public WorldService {
   std::vector<std::uint32_t> pendingFree_;  // killed, released when nothing runs
   int depth_ = 0;                           // passes and callbacks running
   int lateCount_ = 0;
-  bool listDirty_ = false;
+  // The first entry of active_ that died or was nested since the last compaction.
+  std::uint32_t firstDirty_ = kNone;
   bool targetLost_ = false;
 };
 
