@@ -347,7 +347,8 @@ void TweenManager::KillInternal(TweenData& t, bool fireOnKill) {
   } else {
     pendingFree_.push_back(t.self);
   }
-  if (fireOnKill && (t.hooks & TweenData::kOnKill) != 0) Fire(t, &TweenData::onKill);
+  if (fireOnKill && (t.hooks & TweenData::kOnKill) != 0)
+    Fire(t, &TweenData::onKill, TweenData::kOnKill);
 }
 
 // Nested tweens die silently with their sequence.
@@ -374,9 +375,11 @@ void TweenManager::UpdateLateCount(TweenData& t) {
 }
 
 // The callback is moved out while it runs, so that it may replace itself (or
-// anything else on its tween) safely.
-void TweenManager::Fire(TweenData& t, SmallFunction<void()> TweenData::*callback) {
-  if (!(t.*callback)) return;
+// anything else on its tween) safely. A clear hook bit means no callback: the
+// callables' lines are then left unread.
+void TweenManager::Fire(TweenData& t, SmallFunction<void()> TweenData::*callback,
+                        std::uint8_t hook) {
+  if ((t.hooks & hook) == 0 || !(t.*callback)) return;
   Busy busy(*this);
   const std::uint32_t serial = t.serial;
   SmallFunction<void()> running = std::move(t.*callback);
@@ -677,7 +680,8 @@ void TweenManager::TryRun(std::uint32_t run) {
     return;
   }
   if (t.kind != TweenKind::Float || !t.delayComplete || !t.startupDone || !t.started ||
-      !t.applied || t.hasTarget || t.hasLink || t.onUpdate || !(t.duration > 0.0) ||
+      !t.applied || t.hasTarget || t.hasLink ||
+      ((t.hooks & TweenData::kOnUpdate) != 0 && t.onUpdate) || !(t.duration > 0.0) ||
       !IsFloat(t.fromScalar) || !IsFloat(t.toScalar)) {
     return;
   }
@@ -788,7 +792,7 @@ void TweenManager::Step(TweenData& t, double dt) {
   if (!t.started) {
     t.started = true;
     const std::uint32_t epoch = t.epoch;
-    Fire(t, &TweenData::onStart);
+    Fire(t, &TweenData::onStart, TweenData::kOnStart);
     if (!t.alive || t.epoch != epoch || !t.playing) return;
   }
   const double full = FullDuration(t);
@@ -936,7 +940,7 @@ void TweenManager::GotoChild(TweenData& child, double position, Mode mode) {
   }
   if (mode != Mode::Silent && !child.started) {
     child.started = true;
-    Fire(child, &TweenData::onStart);
+    Fire(child, &TweenData::onStart, TweenData::kOnStart);
     if (!child.alive) return;
   }
   Goto(child, position, mode);
@@ -961,14 +965,15 @@ void TweenManager::TweenerGoto(TweenData& t, double position, Mode mode) {
 void TweenManager::FireLoopCallbacks(TweenData& t, int previousLoops, bool wasComplete, Mode mode) {
   if (mode == Mode::Silent) return;
   const bool completing = t.complete && !wasComplete;
-  if (!t.onUpdate && t.completedLoops == previousLoops && !completing) return;
+  const bool updates = (t.hooks & TweenData::kOnUpdate) != 0 && t.onUpdate;
+  if (!updates && t.completedLoops == previousLoops && !completing) return;
   const std::uint32_t epoch = t.epoch;
   auto stillOn = [&] { return t.alive && t.epoch == epoch; };
-  Fire(t, &TweenData::onUpdate);
+  Fire(t, &TweenData::onUpdate, TweenData::kOnUpdate);
   for (int loop = previousLoops; loop < t.completedLoops && stillOn(); ++loop) {
-    Fire(t, &TweenData::onStepComplete);
+    Fire(t, &TweenData::onStepComplete, TweenData::kOnStepComplete);
   }
-  if (stillOn() && completing) Fire(t, &TweenData::onComplete);
+  if (stillOn() && completing) Fire(t, &TweenData::onComplete, TweenData::kOnComplete);
 }
 
 void TweenManager::SequenceGoto(TweenData& s, double position, Mode mode) {
@@ -996,7 +1001,7 @@ void TweenManager::SequenceGoto(TweenData& s, double position, Mode mode) {
     Cycle(s, Mapped(s, a), Mapped(s, {a.loop, s.duration, false}), mode, inclusive);
     for (int loop = a.loop + 1; loop <= b.loop && stillOn(); ++loop) {
       if (mode != Mode::Silent) {
-        Fire(s, &TweenData::onStepComplete);
+        Fire(s, &TweenData::onStepComplete, TweenData::kOnStepComplete);
         if (!stillOn()) return;
       }
       const double local = loop == b.loop ? b.local : s.duration;
@@ -1012,10 +1017,10 @@ void TweenManager::SequenceGoto(TweenData& s, double position, Mode mode) {
   // Moved back to the start: the next forward move fires the start callbacks again.
   s.applied = position > 0.0 || previous <= 0.0;
   if (mode == Mode::Silent) return;
-  Fire(s, &TweenData::onUpdate);
+  Fire(s, &TweenData::onUpdate, TweenData::kOnUpdate);
   if (!stillOn() || !s.complete || wasComplete) return;
-  Fire(s, &TweenData::onStepComplete);
-  if (stillOn()) Fire(s, &TweenData::onComplete);
+  Fire(s, &TweenData::onStepComplete, TweenData::kOnStepComplete);
+  if (stillOn()) Fire(s, &TweenData::onComplete, TweenData::kOnComplete);
 }
 
 // Moves a sequence's children from timeline time `from` to `to` within one loop:
@@ -1033,7 +1038,7 @@ void TweenManager::Cycle(TweenData& s, double from, double to, Mode mode, bool i
       const double end = child.seqEnd;
       if (child.kind == TweenKind::Callback) {
         if (mode == Mode::Update && (start > from || (inclusive && start == from)) && start <= to) {
-          Fire(child, &TweenData::onComplete);
+          Fire(child, &TweenData::onComplete, TweenData::kOnComplete);
         }
         continue;
       }
@@ -1167,7 +1172,7 @@ void TweenManager::Complete(const Tween& h) {
   }
   if (!t->started) {
     t->started = true;
-    Fire(*t, &TweenData::onStart);
+    Fire(*t, &TweenData::onStart, TweenData::kOnStart);
     if (!t->alive || t->epoch != epoch) return;
   }
   GotoTop(*t, FullDuration(*t), Mode::Jump);

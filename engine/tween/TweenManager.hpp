@@ -137,7 +137,7 @@ class TweenManager final : public WorldService {
   void KillInternal(TweenData& t, bool fireOnKill);
   void KillChildren(TweenData& t);
   void UpdateLateCount(TweenData& t);
-  void Fire(TweenData& t, SmallFunction<void()> TweenData::*callback);
+  void Fire(TweenData& t, SmallFunction<void()> TweenData::*callback, std::uint8_t hook);
 
   // The tight loop's side (Advance).
   static bool StepRun(TweenRun& r, double dt);
