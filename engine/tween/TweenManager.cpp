@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -186,10 +187,14 @@ void WriteFloat(TweenData& t, float value) {
 // EvaluateEase with the default curve taken first, so that the tween loop
 // makes no call for it.
 [[gnu::always_inline]] inline float PlainEase(Ease ease, float t, float overshoot) {
-  if (ease != Ease::OutQuad && ease != Ease::Unset) return EvaluateEase(ease, t, overshoot);
-  if (t <= 0.0f) return 0.0f;
-  if (t >= 1.0f) return 1.0f;
-  return -t * (t - 2.0f);
+  if (ease == Ease::OutQuad || ease == Ease::Unset) [[likely]] {
+    if (t <= 0.0f) [[unlikely]]
+      return 0.0f;
+    if (t >= 1.0f) [[unlikely]]
+      return 1.0f;
+    return -t * (t - 2.0f);
+  }
+  return EvaluateEase(ease, t, overshoot);
 }
 
 Vector3 Snapped(const Vector3& v, bool snapping) { return snapping ? glm::round(v) : v; }
@@ -597,20 +602,23 @@ int TweenManager::ActiveCount() const {
   const double to = r.to;
   double value = LerpExact(from, to, e);
   if ((r.state & TweenRun::kIncremental) != 0) value += (to - from) * 0.0;
-  const auto v = static_cast<float>(value);
   r.position = position;
-  if ((r.state & TweenRun::kFloatTarget) != 0) {
-    float* target;
-    std::memcpy(&target, r.out, sizeof(target));
-    *target = v;
-  } else if ((r.state & TweenRun::kOwnCopy) != 0) {
-    r.write(r.out, v);
-  } else {
-    unsigned char* callable;
-    std::memcpy(&callable, r.out, sizeof(callable));
-    r.write(callable, v);
-  }
+  WriteRun(r, static_cast<float>(value));
   return true;
+}
+
+// What the slot's WriteFloat does, through the record's copies.
+[[gnu::always_inline]] inline void TweenManager::WriteRun(TweenRun& r, float v) {
+  // `out` is an address (of the float or of the setter's callable) unless it
+  // holds the callable itself.
+  unsigned char* out;
+  std::memcpy(&out, r.out, sizeof(out));
+  if ((r.state & TweenRun::kFloatTarget) != 0) {
+    std::memcpy(out, &v, sizeof(v));
+    return;
+  }
+  if ((r.state & TweenRun::kOwnCopy) != 0) out = r.out;
+  r.write(out, v);
 }
 
 namespace {
@@ -641,13 +649,20 @@ bool WatchAlive(const TweenRun& r) {
          ((r.watched & TweenRun::kWatchTarget) == 0 || target.Get() != nullptr);
 }
 
+// The next double below a finite one, without a call into the maths library.
+double NextBelow(double x) {
+  if (x == 0.0) return -std::numeric_limits<double>::denorm_min();
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  return std::bit_cast<double>(x > 0.0 ? bits - 1 : bits + 1);
+}
+
 // The largest position at or below `guess` for which `inside` holds, or NaN
 // when a few steps down find none; `inside` must only ever turn false upwards.
 template <class Inside>
 double LastInside(double guess, Inside inside) {
   for (int i = 0; i < 16; ++i) {
     if (inside(guess)) return guess;
-    guess = std::nextafter(guess, -std::numeric_limits<double>::infinity());
+    guess = NextBelow(guess);
   }
   return std::numeric_limits<double>::quiet_NaN();
 }
@@ -656,6 +671,39 @@ bool IsFloat(double v) { return static_cast<double>(static_cast<float>(v)) == v;
 
 }  // namespace
 
+// A running tween moving on into a later loop, with no step callback to fire:
+// what Step and TweenerGoto would do for it, without their general checks (its
+// record being on says they pass), and it stays in its record. False, with
+// nothing changed: the general path decides, as it does for every end.
+bool TweenManager::WrapRun(std::uint32_t run, double dt) {
+  TweenData& t = Slot(active_[run]);
+  if (t.loopType == LoopType::Incremental || (t.hooks & TweenData::kOnStepComplete) != 0) {
+    return false;
+  }
+  TweenRun& r = runs_[run];
+  const double position = r.position + dt;
+  if (!(position > r.position) || position > FullDuration(t) - kTimeEpsilon) return false;
+  const LoopPoint p = Split(t, position);
+  if (p.end) return false;
+  const int previousLoops = t.completedLoops;
+  r.position = position;  // the record still holds the position while the setter runs
+  t.completedLoops = p.loop;
+  float fraction = static_cast<float>(p.local * t.invDuration);  // TryRun saw a duration
+  if (t.loopType == LoopType::Yoyo && (p.loop & 1) != 0) fraction = 1.0f - fraction;
+  const float e = EvaluateEase(t.ease, fraction, t.overshoot);
+  WriteRun(r, static_cast<float>(LerpExact(t.fromScalar, t.toScalar, e) +
+                                 (t.toScalar - t.fromScalar) * 0.0f));
+  // The setter may have settled it, or more; from here on as TweenerGoto goes on.
+  FireLoopCallbacks(t, previousLoops, false, Mode::Update);
+  if (t.alive && t.complete && t.autoKill) KillInternal(t, true);
+  if (t.run != run) {
+    TryRun(run);
+  } else if (!EnterLoop(runs_[run], t)) {
+    Settle(run);
+  }
+  return true;
+}
+
 // Hands the position back to the slot: from here on the slot is the tween.
 void TweenManager::Settle(std::uint32_t run) {
   TweenRun& r = runs_[run];
@@ -663,6 +711,32 @@ void TweenManager::Settle(std::uint32_t run) {
   if ((r.state & TweenRun::kOn) != 0) t.position = r.position;
   t.run = kNone;
   r.state = 0;
+}
+
+// Sets the record up for the loop the tween is in, at the record's position;
+// false when that loop is not for the tight loop.
+bool TweenManager::EnterLoop(TweenRun& r, const TweenData& t) {
+  // Later incremental loops add an offset: those stay on the general path.
+  const int loop = t.completedLoops;
+  if (t.loopType == LoopType::Incremental && loop != 0) return false;
+  // The same sums as Split and Apply make, so that both paths agree exactly.
+  const double loopStart = loop * t.duration;
+  const double duration = t.duration;
+  if (!std::isfinite(loopStart) || !std::isfinite(duration) || !(r.position >= loopStart)) {
+    return false;
+  }
+  // Split's test for staying in the loop, which only ever fails further on;
+  // with the tween's own end (Step's clamp) it makes the one limit.
+  double limit = LastInside(loopStart + duration - kTimeEpsilon, [&](double position) {
+    return (position - loopStart) + kTimeEpsilon < duration;
+  });
+  if (t.loops >= 0) limit = std::min(limit, FullDuration(t) - kTimeEpsilon);
+  if (!(limit > r.position)) return false;  // NaN included
+  r.loopStart = loopStart;
+  r.limit = limit;
+  r.state = static_cast<std::uint8_t>(r.state & ~TweenRun::kBackwards);
+  if (t.loopType == LoopType::Yoyo && (loop & 1) != 0) r.state |= TweenRun::kBackwards;
+  return true;
 }
 
 // After a general step: a tween that has become plain and running moves to the
@@ -685,22 +759,6 @@ void TweenManager::TryRun(std::uint32_t run) {
       !IsFloat(t.fromScalar) || !IsFloat(t.toScalar)) {
     return;
   }
-  // Later incremental loops add an offset: those stay on the general path.
-  const int loop = t.completedLoops;
-  if (t.loopType == LoopType::Incremental && loop != 0) return;
-  // The same sums as Split and Apply make, so that both paths agree exactly.
-  const double loopStart = loop * t.duration;
-  if (!std::isfinite(loopStart) || !std::isfinite(t.duration) || !(t.position >= loopStart)) {
-    return;
-  }
-  // Split's test for staying in the loop, which only ever fails further on;
-  // with the tween's own end (Step's clamp) it makes the one limit.
-  const double duration = t.duration;
-  double limit = LastInside(loopStart + duration - kTimeEpsilon, [&](double position) {
-    return (position - loopStart) + kTimeEpsilon < duration;
-  });
-  if (t.loops >= 0) limit = std::min(limit, FullDuration(t) - kTimeEpsilon);
-  if (!(limit > t.position)) return;  // NaN included
   std::uint8_t state = TweenRun::kOn | late;
   if (t.floatTarget != nullptr) {
     std::memcpy(r.out, &t.floatTarget, sizeof(t.floatTarget));
@@ -710,7 +768,8 @@ void TweenManager::TryRun(std::uint32_t run) {
     r.write = setter.GetInvoker();
     const std::size_t size = setter.PlainCopySize();
     if (size > 0 && size <= sizeof(r.out)) {
-      std::memcpy(r.out, setter.Storage(), size);
+      // The whole word: a fixed-size copy needs no call, and the storage is larger.
+      std::memcpy(r.out, setter.Storage(), sizeof(r.out));
       state |= TweenRun::kOwnCopy;
     } else {
       unsigned char* callable = setter.Storage();
@@ -718,17 +777,18 @@ void TweenManager::TryRun(std::uint32_t run) {
     }
   }
   if (t.ignoreTimeScale) state |= TweenRun::kUnscaled;
-  if (t.loopType == LoopType::Yoyo && (loop & 1) != 0) state |= TweenRun::kBackwards;
   if (t.loopType == LoopType::Incremental) state |= TweenRun::kIncremental;
+  r.state = state;
   r.position = t.position;
+  if (!EnterLoop(r, t)) {
+    r.state = 0;
+    return;
+  }
   r.invDuration = t.invDuration;
-  r.loopStart = loopStart;
-  r.limit = limit;
   r.from = static_cast<float>(t.fromScalar);
   r.to = static_cast<float>(t.toScalar);
   r.overshoot = t.overshoot;
   r.ease = t.ease;
-  r.state = state;
   t.run = run;
 }
 
@@ -738,8 +798,7 @@ void TweenManager::Advance(UpdateType type, float deltaTime, float unscaledDelta
   {
     Busy busy(*this);
     const std::uint8_t late = type == UpdateType::Late ? TweenRun::kLate : 0;
-    const double scaledDt = deltaTime;
-    const double unscaledDt = unscaledDeltaTime;
+    const double dts[2] = {deltaTime, unscaledDeltaTime};  // by the kUnscaled bit
     // Tweens created during the pass are appended and wait for the next one.
     const auto count = static_cast<std::uint32_t>(active_.size());
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -748,7 +807,12 @@ void TweenManager::Advance(UpdateType type, float deltaTime, float unscaledDelta
         if (r.state != 0) {
           if ((r.state & TweenRun::kLate) != late) continue;
           if ((r.state & TweenRun::kOn) != 0) {
-            if (StepRun(r, (r.state & TweenRun::kUnscaled) != 0 ? unscaledDt : scaledDt)) continue;
+            const double dt = dts[(r.state / TweenRun::kUnscaled) & 1];
+            if (StepRun(r, dt)) continue;
+            if (WrapRun(i, dt)) {
+              TryRun(i);
+              continue;
+            }
           } else if (WatchAlive(r)) {
             continue;
           }

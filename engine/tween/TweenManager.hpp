@@ -141,6 +141,9 @@ class TweenManager final : public WorldService {
 
   // The tight loop's side (Advance).
   static bool StepRun(TweenRun& r, double dt);
+  static void WriteRun(TweenRun& r, float value);
+  bool WrapRun(std::uint32_t run, double dt);
+  static bool EnterLoop(TweenRun& r, const TweenData& t);
   void Settle(std::uint32_t run);
   void TryRun(std::uint32_t run);
 
@@ -158,7 +161,7 @@ class TweenManager final : public WorldService {
   static bool TargetsAlive(const TweenData& t) {
     return (!t.hasLink || t.link.Get() != nullptr) && (!t.hasTarget || t.target.Get() != nullptr);
   }
-  static double FullDuration(const TweenData& t) {
+  static double FullDuration(const TweenFields& t) {
     if (t.loops < 0) return std::numeric_limits<double>::infinity();
     return t.duration * (t.loops > 1 ? t.loops : 1);
   }
