@@ -1100,13 +1100,16 @@ void TweenManager::Cycle(TweenData& s, double from, double to, Mode mode, bool i
       c = child.nextSibling;
       const double start = child.seqStart;
       const double end = child.seqEnd;
+      // Children are in timeline order since the sequence started: none from
+      // here on begins by `to`.
+      if (start > to) break;
       if (child.kind == TweenKind::Callback) {
         if (mode == Mode::Update && (start > from || (inclusive && start == from)) && start <= to) {
           Fire(child, &TweenData::onComplete, TweenData::kOnComplete);
         }
         continue;
       }
-      if (start > to || (start > 0.0 && end <= from) || (start <= 0.0 && end < from)) continue;
+      if ((start > 0.0 && end <= from) || (start <= 0.0 && end < from)) continue;
       const double local =
           to + kTimeEpsilon >= end ? FullDuration(child) : std::max(0.0, to - start);
       GotoChild(child, local, mode);
