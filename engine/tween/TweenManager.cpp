@@ -187,7 +187,7 @@ void WriteFloat(TweenData& t, float value) {
 // EvaluateEase with the default curve taken first, so that the tween loop
 // makes no call for it.
 [[gnu::always_inline]] inline float PlainEase(Ease ease, float t, float overshoot) {
-  if (ease == Ease::OutQuad || ease == Ease::Unset) [[likely]] {
+  if (ease == Ease::OutQuad) [[likely]] {  // TryRun writes Unset as OutQuad
     if (t <= 0.0f) [[unlikely]]
       return 0.0f;
     if (t >= 1.0f) [[unlikely]]
@@ -788,7 +788,7 @@ void TweenManager::TryRun(std::uint32_t run) {
   r.from = static_cast<float>(t.fromScalar);
   r.to = static_cast<float>(t.toScalar);
   r.overshoot = t.overshoot;
-  r.ease = t.ease;
+  r.ease = t.ease == Ease::Unset ? Ease::OutQuad : t.ease;  // the same curve
   t.run = run;
 }
 
@@ -804,18 +804,17 @@ void TweenManager::Advance(UpdateType type, float deltaTime, float unscaledDelta
     for (std::uint32_t i = 0; i < count; ++i) {
       {
         TweenRun& r = runs_[i];
-        if (r.state != 0) {
-          if ((r.state & TweenRun::kLate) != late) continue;
-          if ((r.state & TweenRun::kOn) != 0) {
-            const double dt = dts[(r.state / TweenRun::kUnscaled) & 1];
-            if (StepRun(r, dt)) continue;
-            if (WrapRun(i, dt)) {
-              TryRun(i);
-              continue;
-            }
-          } else if (WatchAlive(r)) {
+        if ((r.state & (TweenRun::kOn | TweenRun::kLate)) == (TweenRun::kOn | late)) [[likely]] {
+          const double dt = dts[(r.state / TweenRun::kUnscaled) & 1];
+          if (StepRun(r, dt)) continue;
+          if (WrapRun(i, dt)) {
+            TryRun(i);
             continue;
           }
+          Settle(i);
+        } else if (r.state != 0) {
+          if ((r.state & TweenRun::kLate) != late) continue;
+          if ((r.state & TweenRun::kDormant) != 0 && WatchAlive(r)) continue;
           Settle(i);
         }
       }
