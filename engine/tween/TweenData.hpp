@@ -95,7 +95,7 @@ struct alignas(64) TweenRun {
   double invDuration;
   // Fixed for as long as the tween stays in the loop it is in.
   double loopStart;  // where that loop starts
-  double limit;      // the last position this loop can take here (see TryRun)
+  double limit;      // the last position this loop can take here (see EnterLoop)
   float from;
   float to;
   float overshoot;

@@ -187,14 +187,12 @@ void WriteFloat(TweenData& t, float value) {
 // EvaluateEase with the default curve taken first, so that the tween loop
 // makes no call for it.
 [[gnu::always_inline]] inline float PlainEase(Ease ease, float t, float overshoot) {
-  if (ease == Ease::OutQuad) [[likely]] {  // TryRun writes Unset as OutQuad
-    if (t <= 0.0f) [[unlikely]]
-      return 0.0f;
-    if (t >= 1.0f) [[unlikely]]
-      return 1.0f;
-    return -t * (t - 2.0f);
+  if (ease != Ease::OutQuad) [[unlikely]] {  // TryRun records Unset as OutQuad
+    return EvaluateEase(ease, t, overshoot);
   }
-  return EvaluateEase(ease, t, overshoot);
+  if (t <= 0.0f) return 0.0f;
+  if (t >= 1.0f) return 1.0f;
+  return -t * (t - 2.0f);
 }
 
 Vector3 Snapped(const Vector3& v, bool snapping) { return snapping ? glm::round(v) : v; }
@@ -592,8 +590,9 @@ int TweenManager::ActiveCount() const {
 // TweenerGoto, Split). False: the general path decides.
 [[gnu::always_inline]] inline bool TweenManager::StepRun(TweenRun& r, double dt) {
   const double position = r.position + dt;
-  // TryRun keeps the position at or past loopStart, so moving on at all keeps
-  // the local time above 0, and `limit` holds both the loop's and the tween's end.
+  // EnterLoop keeps the position at or past loopStart, so moving on at all
+  // keeps the local time above 0, and `limit` holds both the loop's and the
+  // tween's end.
   if (!(position > r.position && position <= r.limit)) return false;
   float fraction = static_cast<float>((position - r.loopStart) * r.invDuration);
   if ((r.state & TweenRun::kBackwards) != 0) fraction = 1.0f - fraction;

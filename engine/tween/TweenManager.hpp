@@ -25,8 +25,9 @@
 // from a packed TweenRun beside its active-list entry instead of its slot, so a
 // pass over many of them streams through one cache line each; a paused or
 // completed one waits there too, checking only its target and link. Every other
-// tween, and each running one at a loop change or its end, takes the general
-// path; any handle call settles a tween in its record back into its slot first.
+// tween takes the general path, and so does a running one at its end, at a loop
+// change with a step callback to fire and past an incremental tween's first
+// loop; any handle call settles a tween in its record back into its slot first.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -161,7 +162,7 @@ class TweenManager final : public WorldService {
   static bool TargetsAlive(const TweenData& t) {
     return (!t.hasLink || t.link.Get() != nullptr) && (!t.hasTarget || t.target.Get() != nullptr);
   }
-  static double FullDuration(const TweenFields& t) {
+  static double FullDuration(const TweenData& t) {
     if (t.loops < 0) return std::numeric_limits<double>::infinity();
     return t.duration * (t.loops > 1 ? t.loops : 1);
   }
