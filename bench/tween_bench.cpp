@@ -8,12 +8,16 @@
 // BM_TweenCreateBatch, BM_TweenDropBatch: creating, and killing and releasing,
 //   float tweens in batches in a warm pool; counters ns_per_create, ns_per_drop.
 // BM_SequenceCreate: the same for a two-tween sequence with a callback.
+// BM_TweenGeneralMix/N: one 1/60 s frame of the general path as the game uses
+//   it: N linked objects each keep a paused sequence for later (waiting), and
+//   every fourth plays a looping two-scale sequence; counter ns_per_object.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <vector>
 
 #include "bench/AllocCounter.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -222,6 +226,37 @@ void BM_SequenceCreate(benchmark::State& state) {
   benchmark::DoNotOptimize(a);
 }
 BENCHMARK(BM_SequenceCreate);
+
+void BM_TweenGeneralMix(benchmark::State& state) {
+  engine::World world;
+  const int n = static_cast<int>(state.range(0));
+  for (int i = 0; i < n; ++i) {
+    engine::SceneObject* object = world.CreateObject("block");
+    engine::Transform& t = object->GetTransform();
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::Scale(t, 1.2f, 0.1f))
+        .Append(engine::Tweens::Scale(t, 1.0f, 0.1f))
+        .SetAutoKill(false)
+        .SetLink(object)
+        .Pause();
+    if (i % 4 != 0) continue;
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::Scale(t, 0.5f, 0.4f))
+        .Append(engine::Tweens::Scale(t, 1.0f, 0.6f))
+        .SetLoops(-1)
+        .SetLink(object);
+  }
+  for (int i = 0; i < 3; ++i) world.Step(kDt);
+
+  engine::TweenManager& manager = world.Service<engine::TweenManager>();
+  const std::uint64_t before = bench::AllocationCount();
+  for (auto _ : state) manager.Advance(engine::UpdateType::Normal, kDt, kDt);
+  ReportAllocs(state, before);
+  state.counters["ns_per_object"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TweenGeneralMix)->Arg(100)->Arg(2000);
 
 }  // namespace
 

@@ -65,9 +65,14 @@ class SmallFunction<R(Args...)> {
 
   explicit operator bool() const noexcept { return ops_ != nullptr; }
 
+  // How the stored call takes each argument: numbers and pointers by value,
+  // so that they travel in registers rather than through memory.
+  template <class A>
+  using Pass = std::conditional_t<std::is_scalar_v<A>, A, A&&>;
+
   // For a loop that calls the same function many times: the call itself, and
   // the callable it is made on. Invoker(Storage(), args...) is operator().
-  using Invoker = R (*)(unsigned char* storage, Args&&... args);
+  using Invoker = R (*)(unsigned char* storage, Pass<Args>... args);
   Invoker GetInvoker() const noexcept { return ops_ != nullptr ? ops_->invoke : nullptr; }
   unsigned char* Storage() const noexcept { return storage_; }
   // Bytes a copy of the callable needs if that copy behaves exactly like it (a
@@ -92,7 +97,7 @@ class SmallFunction<R(Args...)> {
   // What the stored callable needs done. Null move / destroy: its bytes may
   // simply be copied / dropped (trivial inline callables and heap pointers).
   struct Ops {
-    R (*invoke)(unsigned char* storage, Args&&... args);
+    Invoker invoke;
     void (*copy)(const unsigned char* from, unsigned char* to);
     void (*move)(unsigned char* from, unsigned char* to) noexcept;  // and destroys `from`
     void (*destroy)(unsigned char* storage) noexcept;
@@ -111,7 +116,7 @@ class SmallFunction<R(Args...)> {
   }
 
   template <class D>
-  static R Invoke(unsigned char* storage, Args&&... args) {
+  static R Invoke(unsigned char* storage, Pass<Args>... args) {
     if constexpr (std::is_void_v<R>) {
       std::invoke(Target<D>(storage), std::forward<Args>(args)...);  // a result is dropped
     } else {

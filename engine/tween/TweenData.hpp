@@ -2,6 +2,7 @@
 // One slot of the TweenManager's pool: everything a tweener, sequence or
 // sequence callback needs, with the fields read on every update first. Only
 // the manager touches these; game code holds Tween handles.
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -61,13 +62,18 @@ enum class TweenKind : std::uint8_t {
 
 enum class TweenProperty : std::uint8_t { Position, LocalPosition, LocalEuler, LocalScale };
 
-// What one frame of a plain running float tween reads and writes, packed so
-// that the manager's tight loop streams through these and never opens the
-// slot: a started top-level Float tween, playing, not complete, with no target,
-// link or OnUpdate. While `on`, `position` here is the tween's and the slot's
-// copy is stale; anything else that looks at the tween first settles it (see
-// TweenManager::Settle), and every other field is a copy the slot still owns.
-struct TweenRun {
+// What one frame of a plain running float tween reads and writes, packed in
+// one cache line so that the manager's tight loop streams through these and
+// never opens the slot: a started top-level Float tween, playing, not
+// complete, with no target, link or OnUpdate, whose ends are exact floats. While
+// kOn, `position` here is the tween's and the slot's copy is stale; anything
+// else that looks at the tween first settles it (see TweenManager::Settle), and
+// every other field is a copy the slot still owns.
+//
+// A paused or completed top-level tween (kDormant) does nothing in a pass but
+// check its target and link: the record then holds copies of those handles
+// instead of the timeline, and the slot stays untouched and up to date.
+struct alignas(64) TweenRun {
   using Writer = SmallFunction<void(float)>::Invoker;
   static constexpr std::uint8_t kOn = 1;
   static constexpr std::uint8_t kLate = 2;          // UpdateType::Late
@@ -75,33 +81,40 @@ struct TweenRun {
   static constexpr std::uint8_t kOwnCopy = 8;       // out holds a copy of the setter itself
   static constexpr std::uint8_t kFloatTarget = 16;  // out holds the float's address
   static constexpr std::uint8_t kBackwards = 32;    // an odd yoyo loop
-  static constexpr std::uint8_t kIncremental = 64;  // LoopType::Incremental: add offset
+  static constexpr std::uint8_t kIncremental = 64;  // in its first loop: adds (to - from) * 0
+  static constexpr std::uint8_t kDormant = 128;
+  // Bits of `watched` while kDormant.
+  static constexpr std::uint8_t kWatchTarget = 1;
+  static constexpr std::uint8_t kWatchLink = 2;
 
   // The float's address, a copy of a small plain setter, or the address of
   // the setter's callable in the slot.
   alignas(void*) unsigned char out[sizeof(void*)];
   Writer write;
   double position;
-  double duration;
   double invDuration;
-  double from;
-  double to;
   // Fixed for as long as the tween stays in the loop it is in.
   double loopStart;  // where that loop starts
-  double endLimit;   // past this the tween ends (infinity: it never does)
-  double offset;     // what earlier incremental loops add
+  double limit;      // the last position this loop can take here (see EnterLoop)
+  float from;
+  float to;
   float overshoot;
   Ease ease;
-  std::uint8_t state = 0;  // kOn and the rest; 0: the slot holds everything
+  std::uint8_t state = 0;  // kOn, kDormant and the rest; 0: the slot holds everything
+  std::uint8_t watched = 0;
 };
 
+static_assert(sizeof(TweenRun) == 64, "one record per cache line");
+
 // The plain part of a slot: every field whose default is its value in a fresh
-// slot, so that recycling a slot is one assignment. The fields read on every
-// general update come first.
+// slot, so that recycling a slot is one assignment. The fields are laid out by
+// cache line in the order a general update reads them: the timeline, then the
+// flags and the target and link checks, then the sequence links and the
+// vector ends; what only the start, the end and events read comes last.
 struct TweenFields {
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
-  // --- Read on every update ----------------------------------------------------
+  // --- Read on every update: the timeline -------------------------------------------
   double position = 0.0;     // played time over all loops, delay excluded
   double duration = 0.0;     // one loop (a speed until a speed-based tween starts)
   double invDuration = 0.0;  // 1 / duration once started (0 for no duration)
@@ -110,12 +123,14 @@ struct TweenFields {
   int loops = 1;  // -1: forever
   int completedLoops = 0;
   std::uint32_t parent = kNone;  // the sequence this tween is nested in
-  std::uint32_t run = kNone;     // its place in the manager's runs while it runs there
+  std::uint32_t run = kNone;     // its place in the manager's runs while it waits there
   float overshoot = kDefaultOvershoot;
   TweenKind kind = TweenKind::Float;
   Ease ease = Ease::Unset;
   LoopType loopType = LoopType::Restart;
   UpdateType updateType = UpdateType::Normal;
+
+  // --- Read on every update: flags, and what the target checks read -----------------
   bool alive = false;
   bool playing = true;  // false while paused
   bool delayComplete = true;
@@ -129,39 +144,40 @@ struct TweenFields {
   bool hasLink = false;
   bool hasAccessors = false;  // a getter and a setter that need destroying
   std::uint8_t hooks = 0;     // which callbacks may be set (TweenData::kOn...)
+  TweenProperty property = TweenProperty::Position;
+  bool snapping = false;
+  std::uint32_t epoch = 0;          // bumped by every jump, so that callers notice re-entry
+  std::uint32_t listIndex = kNone;  // its place in the manager's active list while inList
   // A Float tween that writes a float directly, with no accessors.
   float* floatTarget = nullptr;
+  Handle<Object> target;
+  Handle<SceneObject> link;
 
-  // --- Read at start, end and on events -------------------------------------------
+  // --- Read on updates of sequences and of vector tweens ------------------------------
+  // Sequence structure: children in timeline order, a doubly linked list of slots.
+  double seqStart = 0.0;  // place in the parent's timeline
+  double seqEnd = 0.0;
+  std::uint32_t nextSibling = kNone;
+  std::uint32_t prevSibling = kNone;
+  std::uint32_t firstChild = kNone;
+  std::uint32_t lastChild = kNone;
   Vector4 from{0.0f};  // vectors, colours, transform properties
   Vector4 to{0.0f};
+
+  // --- Read at start, end and on events -------------------------------------------
   std::uint32_t serial = 0;
   std::uint32_t self = kNone;  // own pool index
-  std::uint32_t epoch = 0;     // bumped by every jump, so that callers notice re-entry
   double delay = 0.0;
   double elapsedDelay = 0.0;
-  TweenProperty property = TweenProperty::Position;
   bool inList = false;  // still has an entry in the manager's active list
-  bool snapping = false;
   bool relative = false;
   bool speedBased = false;
   bool countedLate = false;
-  Handle<Object> target;
-  Handle<SceneObject> link;
 };
 
-// The rest of the plain part: sequence links and the punch and shake shape.
-// Apart from TweenFields only so that each recycles as a short copy.
+// The rest of the plain part: where Join inserts, and the punch and shake
+// shape. Apart from TweenFields only so that each recycles as a short copy.
 struct TweenShape {
-  static constexpr std::uint32_t kNone = TweenFields::kNone;
-
-  // Sequence structure: children in timeline order, a doubly linked list of slots.
-  std::uint32_t firstChild = kNone;
-  std::uint32_t lastChild = kNone;
-  std::uint32_t nextSibling = kNone;
-  std::uint32_t prevSibling = kNone;
-  double seqStart = 0.0;  // place in the parent's timeline
-  double seqEnd = 0.0;
   double lastInsert = 0.0;  // where Join puts the next tween
 
   // Punch and shake shape.
@@ -176,6 +192,9 @@ struct TweenShape {
   RotateMode rotateMode = RotateMode::Fast;
 };
 
+static_assert(offsetof(TweenFields, alive) == 64 && offsetof(TweenFields, seqStart) == 128 &&
+                  offsetof(TweenFields, serial) == 192,
+              "each group of fields starts a cache line");
 static_assert(sizeof(TweenFields) <= 256 && sizeof(TweenShape) <= 256,
               "each plain part recycles as a copy of at most 256 bytes, which compilers inline");
 

@@ -1,7 +1,9 @@
 #include "engine/tween/TweenManager.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -185,7 +187,9 @@ void WriteFloat(TweenData& t, float value) {
 // EvaluateEase with the default curve taken first, so that the tween loop
 // makes no call for it.
 [[gnu::always_inline]] inline float PlainEase(Ease ease, float t, float overshoot) {
-  if (ease != Ease::OutQuad && ease != Ease::Unset) return EvaluateEase(ease, t, overshoot);
+  if (ease != Ease::OutQuad) [[unlikely]] {  // TryRun records Unset as OutQuad
+    return EvaluateEase(ease, t, overshoot);
+  }
   if (t <= 0.0f) return 0.0f;
   if (t >= 1.0f) return 1.0f;
   return -t * (t - 2.0f);
@@ -272,6 +276,7 @@ TweenData& TweenManager::Allocate(TweenKind kind) {
   t.serial = NextSerial();
   t.alive = true;
   t.inList = true;
+  t.listIndex = static_cast<std::uint32_t>(active_.size());
   active_.push_back(index);
   runs_.emplace_back();
   return t;
@@ -309,9 +314,10 @@ void TweenManager::Flush() {
   --depth_;
 }
 
+// Entries before the first that died or was nested stay where they are.
 void TweenManager::Compact() {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < active_.size(); ++i) {
+  std::size_t kept = std::min<std::size_t>(firstDirty_, active_.size());
+  for (std::size_t i = kept; i < active_.size(); ++i) {
     const std::uint32_t index = active_[i];
     TweenData& t = Slot(index);
     // Killing or nesting a tween settles it first: only live top-level ones run.
@@ -322,13 +328,14 @@ void TweenManager::Compact() {
       t.inList = false;
     } else {
       if (t.run != kNone) t.run = static_cast<std::uint32_t>(kept);
+      t.listIndex = static_cast<std::uint32_t>(kept);
       runs_[kept] = runs_[i];
       active_[kept++] = index;
     }
   }
   active_.resize(kept);
   runs_.resize(kept);
-  listDirty_ = false;
+  firstDirty_ = kNone;
 }
 
 void TweenManager::KillInternal(TweenData& t, bool fireOnKill) {
@@ -339,11 +346,12 @@ void TweenManager::KillInternal(TweenData& t, bool fireOnKill) {
   UpdateLateCount(t);
   KillChildren(t);
   if (t.inList) {
-    listDirty_ = true;
+    MarkDirty(t);
   } else {
     pendingFree_.push_back(t.self);
   }
-  if (fireOnKill && (t.hooks & TweenData::kOnKill) != 0) Fire(t, &TweenData::onKill);
+  if (fireOnKill && (t.hooks & TweenData::kOnKill) != 0)
+    Fire(t, &TweenData::onKill, TweenData::kOnKill);
 }
 
 // Nested tweens die silently with their sequence.
@@ -355,7 +363,7 @@ void TweenManager::KillChildren(TweenData& t) {
     ++child.epoch;
     KillChildren(child);
     if (child.inList) {
-      listDirty_ = true;
+      MarkDirty(child);
     } else {
       pendingFree_.push_back(child.self);
     }
@@ -370,9 +378,11 @@ void TweenManager::UpdateLateCount(TweenData& t) {
 }
 
 // The callback is moved out while it runs, so that it may replace itself (or
-// anything else on its tween) safely.
-void TweenManager::Fire(TweenData& t, SmallFunction<void()> TweenData::*callback) {
-  if (!(t.*callback)) return;
+// anything else on its tween) safely. A clear hook bit means no callback: the
+// callables' lines are then left unread.
+void TweenManager::Fire(TweenData& t, SmallFunction<void()> TweenData::*callback,
+                        std::uint8_t hook) {
+  if ((t.hooks & hook) == 0 || !(t.*callback)) return;
   Busy busy(*this);
   const std::uint32_t serial = t.serial;
   SmallFunction<void()> running = std::move(t.*callback);
@@ -580,26 +590,115 @@ int TweenManager::ActiveCount() const {
 // TweenerGoto, Split). False: the general path decides.
 [[gnu::always_inline]] inline bool TweenManager::StepRun(TweenRun& r, double dt) {
   const double position = r.position + dt;
-  if (!(position > r.position)) return false;
-  const double local = position - r.loopStart;
-  if (!(local > 0.0 && local + kTimeEpsilon < r.duration) || position > r.endLimit) return false;
-  float fraction = static_cast<float>(local * r.invDuration);
+  // EnterLoop keeps the position at or past loopStart, so moving on at all
+  // keeps the local time above 0, and `limit` holds both the loop's and the
+  // tween's end.
+  if (!(position > r.position && position <= r.limit)) return false;
+  float fraction = static_cast<float>((position - r.loopStart) * r.invDuration);
   if ((r.state & TweenRun::kBackwards) != 0) fraction = 1.0f - fraction;
   const float e = PlainEase(r.ease, fraction, r.overshoot);
-  double value = LerpExact(r.from, r.to, e);
-  if ((r.state & TweenRun::kIncremental) != 0) value += r.offset;
-  const auto v = static_cast<float>(value);
+  const double from = r.from;
+  const double to = r.to;
+  double value = LerpExact(from, to, e);
+  if ((r.state & TweenRun::kIncremental) != 0) value += (to - from) * 0.0;
   r.position = position;
+  WriteRun(r, static_cast<float>(value));
+  return true;
+}
+
+// What the slot's WriteFloat does, through the record's copies.
+[[gnu::always_inline]] inline void TweenManager::WriteRun(TweenRun& r, float v) {
+  // `out` is an address (of the float or of the setter's callable) unless it
+  // holds the callable itself.
+  unsigned char* out;
+  std::memcpy(&out, r.out, sizeof(out));
   if ((r.state & TweenRun::kFloatTarget) != 0) {
-    float* target;
-    std::memcpy(&target, r.out, sizeof(target));
-    *target = v;
-  } else if ((r.state & TweenRun::kOwnCopy) != 0) {
-    r.write(r.out, float{v});
-  } else {
-    unsigned char* callable;
-    std::memcpy(&callable, r.out, sizeof(callable));
-    r.write(callable, float{v});
+    std::memcpy(out, &v, sizeof(v));
+    return;
+  }
+  if ((r.state & TweenRun::kOwnCopy) != 0) out = r.out;
+  r.write(out, v);
+}
+
+namespace {
+
+// A dormant record keeps copies of the tween's handles where the timeline
+// would be: a pass then checks them without opening the slot.
+constexpr std::size_t kWatchAt = offsetof(TweenRun, position);
+static_assert(sizeof(Handle<Object>) + sizeof(Handle<SceneObject>) <=
+              offsetof(TweenRun, from) - kWatchAt);
+
+void StoreWatch(TweenRun& r, const TweenData& t) {
+  auto* bytes = reinterpret_cast<unsigned char*>(&r) + kWatchAt;
+  std::memcpy(bytes, &t.target, sizeof(t.target));
+  std::memcpy(bytes + sizeof(t.target), &t.link, sizeof(t.link));
+  r.watched = static_cast<std::uint8_t>((t.hasTarget ? TweenRun::kWatchTarget : 0) |
+                                        (t.hasLink ? TweenRun::kWatchLink : 0));
+}
+
+// TargetsAlive for a dormant record.
+bool WatchAlive(const TweenRun& r) {
+  if (r.watched == 0) return true;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&r) + kWatchAt;
+  Handle<Object> target;
+  Handle<SceneObject> link;
+  std::memcpy(&target, bytes, sizeof(target));
+  std::memcpy(&link, bytes + sizeof(target), sizeof(link));
+  return ((r.watched & TweenRun::kWatchLink) == 0 || link.Get() != nullptr) &&
+         ((r.watched & TweenRun::kWatchTarget) == 0 || target.Get() != nullptr);
+}
+
+// The next double below a finite one, without a call into the maths library.
+double NextBelow(double x) {
+  if (x == 0.0) return -std::numeric_limits<double>::denorm_min();
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  return std::bit_cast<double>(x > 0.0 ? bits - 1 : bits + 1);
+}
+
+// The largest position at or below `guess` for which `inside` holds, or NaN
+// when a few steps down find none; `inside` must only ever turn false upwards.
+template <class Inside>
+double LastInside(double guess, Inside inside) {
+  for (int i = 0; i < 16; ++i) {
+    if (inside(guess)) return guess;
+    guess = NextBelow(guess);
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+bool IsFloat(double v) { return static_cast<double>(static_cast<float>(v)) == v; }
+
+}  // namespace
+
+// A running tween moving on into a later loop, with no step callback to fire:
+// what Step and TweenerGoto would do for it, without their general checks (its
+// record being on says they pass), and it stays in its record. False, with
+// nothing changed: the general path decides, as it does for every end.
+bool TweenManager::WrapRun(std::uint32_t run, double dt) {
+  TweenData& t = Slot(active_[run]);
+  if (t.loopType == LoopType::Incremental || (t.hooks & TweenData::kOnStepComplete) != 0) {
+    return false;
+  }
+  TweenRun& r = runs_[run];
+  const double position = r.position + dt;
+  if (!(position > r.position) || position > FullDuration(t) - kTimeEpsilon) return false;
+  const LoopPoint p = Split(t, position);
+  if (p.end) return false;
+  const int previousLoops = t.completedLoops;
+  r.position = position;  // the record still holds the position while the setter runs
+  t.completedLoops = p.loop;
+  float fraction = static_cast<float>(p.local * t.invDuration);  // TryRun saw a duration
+  if (t.loopType == LoopType::Yoyo && (p.loop & 1) != 0) fraction = 1.0f - fraction;
+  const float e = EvaluateEase(t.ease, fraction, t.overshoot);
+  WriteRun(r, static_cast<float>(LerpExact(t.fromScalar, t.toScalar, e) +
+                                 (t.toScalar - t.fromScalar) * 0.0f));
+  // The setter may have settled it, or more; from here on as TweenerGoto goes on.
+  FireLoopCallbacks(t, previousLoops, false, Mode::Update);
+  if (t.alive && t.complete && t.autoKill) KillInternal(t, true);
+  if (t.run != run) {
+    TryRun(run);
+  } else if (!EnterLoop(runs_[run], t)) {
+    Settle(run);
   }
   return true;
 }
@@ -608,22 +707,58 @@ int TweenManager::ActiveCount() const {
 void TweenManager::Settle(std::uint32_t run) {
   TweenRun& r = runs_[run];
   TweenData& t = Slot(active_[run]);
-  t.position = r.position;
+  if ((r.state & TweenRun::kOn) != 0) t.position = r.position;
   t.run = kNone;
   r.state = 0;
 }
 
+// Sets the record up for the loop the tween is in, at the record's position;
+// false when that loop is not for the tight loop.
+bool TweenManager::EnterLoop(TweenRun& r, const TweenData& t) {
+  // Later incremental loops add an offset: those stay on the general path.
+  const int loop = t.completedLoops;
+  if (t.loopType == LoopType::Incremental && loop != 0) return false;
+  // The same sums as Split and Apply make, so that both paths agree exactly.
+  const double loopStart = loop * t.duration;
+  const double duration = t.duration;
+  if (!std::isfinite(loopStart) || !std::isfinite(duration) || !(r.position >= loopStart)) {
+    return false;
+  }
+  // Split's test for staying in the loop, which only ever fails further on;
+  // with the tween's own end (Step's clamp) it makes the one limit.
+  double limit = LastInside(loopStart + duration - kTimeEpsilon, [&](double position) {
+    return (position - loopStart) + kTimeEpsilon < duration;
+  });
+  if (t.loops >= 0) limit = std::min(limit, FullDuration(t) - kTimeEpsilon);
+  if (!(limit > r.position)) return false;  // NaN included
+  r.loopStart = loopStart;
+  r.limit = limit;
+  r.state = static_cast<std::uint8_t>(r.state & ~TweenRun::kBackwards);
+  if (t.loopType == LoopType::Yoyo && (loop & 1) != 0) r.state |= TweenRun::kBackwards;
+  return true;
+}
+
 // After a general step: a tween that has become plain and running moves to the
-// tight loop.
+// tight loop, and one left paused or complete waits in its record.
 void TweenManager::TryRun(std::uint32_t run) {
   TweenData& t = Slot(active_[run]);
-  if (t.run != kNone || !t.alive || t.parent != kNone || t.kind != TweenKind::Float || !t.playing ||
-      t.complete || !t.delayComplete || !t.startupDone || !t.started || !t.applied || t.hasTarget ||
-      t.hasLink || t.onUpdate || !(t.duration > 0.0)) {
+  if (t.run != kNone || !t.alive || t.parent != kNone) return;
+  TweenRun& r = runs_[run];
+  const std::uint8_t late = t.updateType == UpdateType::Late ? TweenRun::kLate : 0;
+  if (!t.playing || t.complete) {
+    // All Step does for it is checking the target and the link.
+    StoreWatch(r, t);
+    r.state = TweenRun::kDormant | late;
+    t.run = run;
     return;
   }
-  TweenRun& r = runs_[run];
-  std::uint8_t state = TweenRun::kOn;
+  if (t.kind != TweenKind::Float || !t.delayComplete || !t.startupDone || !t.started ||
+      !t.applied || t.hasTarget || t.hasLink ||
+      ((t.hooks & TweenData::kOnUpdate) != 0 && t.onUpdate) || !(t.duration > 0.0) ||
+      !IsFloat(t.fromScalar) || !IsFloat(t.toScalar)) {
+    return;
+  }
+  std::uint8_t state = TweenRun::kOn | late;
   if (t.floatTarget != nullptr) {
     std::memcpy(r.out, &t.floatTarget, sizeof(t.floatTarget));
     state |= TweenRun::kFloatTarget;
@@ -632,32 +767,27 @@ void TweenManager::TryRun(std::uint32_t run) {
     r.write = setter.GetInvoker();
     const std::size_t size = setter.PlainCopySize();
     if (size > 0 && size <= sizeof(r.out)) {
-      std::memcpy(r.out, setter.Storage(), size);
+      // The whole word: a fixed-size copy needs no call, and the storage is larger.
+      std::memcpy(r.out, setter.Storage(), sizeof(r.out));
       state |= TweenRun::kOwnCopy;
     } else {
       unsigned char* callable = setter.Storage();
       std::memcpy(r.out, &callable, sizeof(callable));
     }
   }
-  if (t.updateType == UpdateType::Late) state |= TweenRun::kLate;
   if (t.ignoreTimeScale) state |= TweenRun::kUnscaled;
-  r.position = t.position;
-  r.duration = t.duration;
-  r.invDuration = t.invDuration;
-  r.from = t.fromScalar;
-  r.to = t.toScalar;
-  // The same sums as Split and Apply make, so that both paths agree exactly.
-  const int loop = t.completedLoops;
-  r.loopStart = loop * t.duration;
-  r.endLimit =
-      t.loops >= 0 ? FullDuration(t) - kTimeEpsilon : std::numeric_limits<double>::infinity();
-  const auto inc = static_cast<float>(t.loopType == LoopType::Incremental ? loop : 0);
-  r.offset = (t.toScalar - t.fromScalar) * inc;
-  if (t.loopType == LoopType::Yoyo && (loop & 1) != 0) state |= TweenRun::kBackwards;
   if (t.loopType == LoopType::Incremental) state |= TweenRun::kIncremental;
-  r.overshoot = t.overshoot;
-  r.ease = t.ease;
   r.state = state;
+  r.position = t.position;
+  if (!EnterLoop(r, t)) {
+    r.state = 0;
+    return;
+  }
+  r.invDuration = t.invDuration;
+  r.from = static_cast<float>(t.fromScalar);
+  r.to = static_cast<float>(t.toScalar);
+  r.overshoot = t.overshoot;
+  r.ease = t.ease == Ease::Unset ? Ease::OutQuad : t.ease;  // the same curve
   t.run = run;
 }
 
@@ -667,16 +797,23 @@ void TweenManager::Advance(UpdateType type, float deltaTime, float unscaledDelta
   {
     Busy busy(*this);
     const std::uint8_t late = type == UpdateType::Late ? TweenRun::kLate : 0;
-    const double scaledDt = deltaTime;
-    const double unscaledDt = unscaledDeltaTime;
+    const double dts[2] = {deltaTime, unscaledDeltaTime};  // by the kUnscaled bit
     // Tweens created during the pass are appended and wait for the next one.
     const auto count = static_cast<std::uint32_t>(active_.size());
     for (std::uint32_t i = 0; i < count; ++i) {
       {
         TweenRun& r = runs_[i];
-        if ((r.state & TweenRun::kOn) != 0) {
+        if ((r.state & (TweenRun::kOn | TweenRun::kLate)) == (TweenRun::kOn | late)) [[likely]] {
+          const double dt = dts[(r.state / TweenRun::kUnscaled) & 1];
+          if (StepRun(r, dt)) continue;
+          if (WrapRun(i, dt)) {
+            TryRun(i);
+            continue;
+          }
+          Settle(i);
+        } else if (r.state != 0) {
           if ((r.state & TweenRun::kLate) != late) continue;
-          if (StepRun(r, (r.state & TweenRun::kUnscaled) != 0 ? unscaledDt : scaledDt)) continue;
+          if ((r.state & TweenRun::kDormant) != 0 && WatchAlive(r)) continue;
           Settle(i);
         }
       }
@@ -691,7 +828,7 @@ void TweenManager::Advance(UpdateType type, float deltaTime, float unscaledDelta
       TryRun(i);  // runs_ may have moved: a callback may have grown the pool
     }
   }
-  if (listDirty_) {
+  if (firstDirty_ != kNone) {
     Compact();
     Flush();
   }
@@ -717,7 +854,7 @@ void TweenManager::Step(TweenData& t, double dt) {
   if (!t.started) {
     t.started = true;
     const std::uint32_t epoch = t.epoch;
-    Fire(t, &TweenData::onStart);
+    Fire(t, &TweenData::onStart, TweenData::kOnStart);
     if (!t.alive || t.epoch != epoch || !t.playing) return;
   }
   const double full = FullDuration(t);
@@ -865,7 +1002,7 @@ void TweenManager::GotoChild(TweenData& child, double position, Mode mode) {
   }
   if (mode != Mode::Silent && !child.started) {
     child.started = true;
-    Fire(child, &TweenData::onStart);
+    Fire(child, &TweenData::onStart, TweenData::kOnStart);
     if (!child.alive) return;
   }
   Goto(child, position, mode);
@@ -890,14 +1027,15 @@ void TweenManager::TweenerGoto(TweenData& t, double position, Mode mode) {
 void TweenManager::FireLoopCallbacks(TweenData& t, int previousLoops, bool wasComplete, Mode mode) {
   if (mode == Mode::Silent) return;
   const bool completing = t.complete && !wasComplete;
-  if (!t.onUpdate && t.completedLoops == previousLoops && !completing) return;
+  const bool updates = (t.hooks & TweenData::kOnUpdate) != 0 && t.onUpdate;
+  if (!updates && t.completedLoops == previousLoops && !completing) return;
   const std::uint32_t epoch = t.epoch;
   auto stillOn = [&] { return t.alive && t.epoch == epoch; };
-  Fire(t, &TweenData::onUpdate);
+  Fire(t, &TweenData::onUpdate, TweenData::kOnUpdate);
   for (int loop = previousLoops; loop < t.completedLoops && stillOn(); ++loop) {
-    Fire(t, &TweenData::onStepComplete);
+    Fire(t, &TweenData::onStepComplete, TweenData::kOnStepComplete);
   }
-  if (stillOn() && completing) Fire(t, &TweenData::onComplete);
+  if (stillOn() && completing) Fire(t, &TweenData::onComplete, TweenData::kOnComplete);
 }
 
 void TweenManager::SequenceGoto(TweenData& s, double position, Mode mode) {
@@ -925,7 +1063,7 @@ void TweenManager::SequenceGoto(TweenData& s, double position, Mode mode) {
     Cycle(s, Mapped(s, a), Mapped(s, {a.loop, s.duration, false}), mode, inclusive);
     for (int loop = a.loop + 1; loop <= b.loop && stillOn(); ++loop) {
       if (mode != Mode::Silent) {
-        Fire(s, &TweenData::onStepComplete);
+        Fire(s, &TweenData::onStepComplete, TweenData::kOnStepComplete);
         if (!stillOn()) return;
       }
       const double local = loop == b.loop ? b.local : s.duration;
@@ -941,10 +1079,10 @@ void TweenManager::SequenceGoto(TweenData& s, double position, Mode mode) {
   // Moved back to the start: the next forward move fires the start callbacks again.
   s.applied = position > 0.0 || previous <= 0.0;
   if (mode == Mode::Silent) return;
-  Fire(s, &TweenData::onUpdate);
+  Fire(s, &TweenData::onUpdate, TweenData::kOnUpdate);
   if (!stillOn() || !s.complete || wasComplete) return;
-  Fire(s, &TweenData::onStepComplete);
-  if (stillOn()) Fire(s, &TweenData::onComplete);
+  Fire(s, &TweenData::onStepComplete, TweenData::kOnStepComplete);
+  if (stillOn()) Fire(s, &TweenData::onComplete, TweenData::kOnComplete);
 }
 
 // Moves a sequence's children from timeline time `from` to `to` within one loop:
@@ -960,13 +1098,16 @@ void TweenManager::Cycle(TweenData& s, double from, double to, Mode mode, bool i
       c = child.nextSibling;
       const double start = child.seqStart;
       const double end = child.seqEnd;
+      // Children are in timeline order since the sequence started: none from
+      // here on begins by `to`.
+      if (start > to) break;
       if (child.kind == TweenKind::Callback) {
         if (mode == Mode::Update && (start > from || (inclusive && start == from)) && start <= to) {
-          Fire(child, &TweenData::onComplete);
+          Fire(child, &TweenData::onComplete, TweenData::kOnComplete);
         }
         continue;
       }
-      if (start > to || (start > 0.0 && end <= from) || (start <= 0.0 && end < from)) continue;
+      if ((start > 0.0 && end <= from) || (start <= 0.0 && end < from)) continue;
       const double local =
           to + kTimeEpsilon >= end ? FullDuration(child) : std::max(0.0, to - start);
       GotoChild(child, local, mode);
@@ -1096,7 +1237,7 @@ void TweenManager::Complete(const Tween& h) {
   }
   if (!t->started) {
     t->started = true;
-    Fire(*t, &TweenData::onStart);
+    Fire(*t, &TweenData::onStart, TweenData::kOnStart);
     if (!t->alive || t->epoch != epoch) return;
   }
   GotoTop(*t, FullDuration(*t), Mode::Jump);
@@ -1175,7 +1316,7 @@ bool TweenManager::Nest(TweenData& s, TweenData& c, double at, bool atFront) {
     s.lastChild = c.self;
     if (s.firstChild == kNone) s.firstChild = c.self;
   }
-  if (c.inList) listDirty_ = true;
+  if (c.inList) MarkDirty(c);
   UpdateLateCount(c);
   return true;
 }
@@ -1215,7 +1356,7 @@ void TweenManager::InsertCallback(const Tween& sequence, double at,
   seq.lastChild = c.self;
   if (seq.firstChild == kNone) seq.firstChild = c.self;
   seq.duration = std::max(seq.duration, c.seqStart);
-  listDirty_ = true;
+  MarkDirty(c);
 }
 
 void TweenManager::AddInterval(const Tween& sequence, double seconds, bool atFront) {

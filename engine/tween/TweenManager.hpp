@@ -23,9 +23,12 @@
 //
 // Speed: a started top-level float tween with no target, link or OnUpdate runs
 // from a packed TweenRun beside its active-list entry instead of its slot, so a
-// pass over many of them streams through tens of bytes each. Every other tween,
-// and each of these at a loop change or its end, takes the general path; any
-// handle call settles a running tween back into its slot first.
+// pass over many of them streams through one cache line each; a paused or
+// completed one waits there too, checking only its target and link. Every other
+// tween takes the general path, and so does a running one at its end, at a loop
+// change with a step callback to fire and past an incremental tween's first
+// loop; any handle call settles a tween in its record back into its slot first.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -131,13 +134,17 @@ class TweenManager final : public WorldService {
   void Grow();
   void Flush();
   void Compact();
+  void MarkDirty(const TweenData& t) { firstDirty_ = std::min(firstDirty_, t.listIndex); }
   void KillInternal(TweenData& t, bool fireOnKill);
   void KillChildren(TweenData& t);
   void UpdateLateCount(TweenData& t);
-  void Fire(TweenData& t, SmallFunction<void()> TweenData::*callback);
+  void Fire(TweenData& t, SmallFunction<void()> TweenData::*callback, std::uint8_t hook);
 
   // The tight loop's side (Advance).
   static bool StepRun(TweenRun& r, double dt);
+  static void WriteRun(TweenRun& r, float value);
+  bool WrapRun(std::uint32_t run, double dt);
+  static bool EnterLoop(TweenRun& r, const TweenData& t);
   void Settle(std::uint32_t run);
   void TryRun(std::uint32_t run);
 
@@ -205,7 +212,8 @@ class TweenManager final : public WorldService {
   std::vector<std::uint32_t> pendingFree_;  // killed, released when nothing runs
   int depth_ = 0;                           // passes and callbacks running
   int lateCount_ = 0;
-  bool listDirty_ = false;
+  // The first entry of active_ that died or was nested since the last compaction.
+  std::uint32_t firstDirty_ = kNone;
   bool targetLost_ = false;
 };
 

@@ -839,5 +839,152 @@ TEST_F(TweenManagerTest, DirectFloatTweenKilledNeverWritesAgain) {
   EXPECT_FALSE(tween.IsActive());
 }
 
+// --- Where the tight loop hands over ---------------------------------------------------
+
+// Frames that land next to a loop's end, frames longer than a loop, loop
+// changes and ends that are no exact floats: a plain tween writes what a twin
+// kept on the general path (by an OnUpdate) writes, on the same frames, and
+// its setter sees the same loop count.
+struct HandOverCase {
+  const char* name;
+  float start;
+  float end;
+  float duration;
+  float dt;
+  int loops;
+  LoopType loopType;
+  Ease ease;
+  bool relative;
+};
+
+class TightLoopHandOverTest : public ::testing::TestWithParam<HandOverCase> {};
+
+TEST_P(TightLoopHandOverTest, WritesWhatTheGeneralPathWrites) {
+  const HandOverCase& c = GetParam();
+  TestWorld t;
+  struct Probe {
+    float v = 0.0f;
+    std::vector<int> loopsAtWrite;
+    Tween tween;
+  };
+  auto make = [&c](Probe& p) {
+    p.v = c.start;
+    p.tween = Tweens::To([&p] { return p.v; },
+                         [&p](float x) {
+                           p.v = x;
+                           p.loopsAtWrite.push_back(p.tween.CompletedLoops());
+                         },
+                         c.end, c.duration)
+                  .SetEase(c.ease)
+                  .SetLoops(c.loops, c.loopType)
+                  .SetRelative(c.relative);
+  };
+  Probe plain;
+  Probe general;
+  make(plain);
+  make(general);
+  general.tween.OnUpdate([] {});
+  for (int frame = 0; frame < 120; ++frame) {
+    t.Step(1, c.dt);
+    ASSERT_EQ(plain.v, general.v) << "frame " << frame;
+    ASSERT_EQ(plain.loopsAtWrite, general.loopsAtWrite) << "frame " << frame;
+    ASSERT_EQ(plain.tween.IsActive(), general.tween.IsActive()) << "frame " << frame;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TightLoopHandOverTest,
+    ::testing::Values(HandOverCase{"ThirdsOfALoop", 0.0f, 1.0f, 0.3f, 0.1f, 5, LoopType::Restart,
+                                   Ease::OutQuad, false},
+                      HandOverCase{"SixtiethsYoyo", -2.0f, 3.0f, 0.5f, 1.0f / 60.0f, 3,
+                                   LoopType::Yoyo, Ease::InOutSine, false},
+                      HandOverCase{"EndlessSevenths", 1.0f, 0.0f, 0.3f, 0.3f / 7.0f, -1,
+                                   LoopType::Restart, Ease::Linear, false},
+                      HandOverCase{"FramesLongerThanALoop", 0.0f, 4.0f, 0.1f, 0.25f, 30,
+                                   LoopType::Yoyo, Ease::OutBack, false},
+                      HandOverCase{"IncrementalLoops", 0.5f, 1.5f, 0.2f, 0.03f, 4,
+                                   LoopType::Incremental, Ease::OutQuad, false},
+                      HandOverCase{"EndsNoFloatHolds", 0.1f, 0.2f, 0.25f, 0.02f, 3, LoopType::Yoyo,
+                                   Ease::OutQuad, true},
+                      HandOverCase{"LargeValues", 16777216.0f, -1.0e7f, 0.4f, 0.05f, -1,
+                                   LoopType::Yoyo, Ease::InQuad, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A loop change with a step callback goes the general way: the callback fires
+// once per loop crossed, in the frame it is crossed.
+TEST_F(TweenManagerTest, StepCallbacksOfARunningTweenFireAtEveryLoopChange) {
+  Value value;
+  std::vector<int> frames;
+  int frame = 0;
+  value.To(1.0f, 0.25f).SetLoops(-1).OnStepComplete([&] { frames.push_back(frame); });
+  for (frame = 0; frame < 12; ++frame) t.Step(1, 0.1f);
+  EXPECT_EQ(frames, (std::vector<int>{2, 4, 7, 9}));
+}
+
+// A paused or completed tween waits outside the slots yet still dies with its
+// link or target, and all of them fire OnKill in creation order.
+TEST_F(TweenManagerTest, WaitingTweensDieWithTheirLinkOrTargetInCreationOrder) {
+  Value a;
+  Value b;
+  std::vector<char> kills;
+  Tween paused = a.To(1.0f, 1.0f).SetLink(object).OnKill([&] { kills.push_back('p'); });
+  Tween completed =
+      Tweens::Scale(tr, 2.0f, 0.1f).SetAutoKill(false).OnKill([&] { kills.push_back('c'); });
+  Tween playing = b.To(1.0f, 1.0f).SetLink(object).OnKill([&] { kills.push_back('r'); });
+  paused.Pause();
+  t.Step(10);
+  ASSERT_TRUE(completed.IsComplete());
+  t.world.Destroy(object);
+  t.Step(2);
+  EXPECT_EQ(kills, (std::vector<char>{'p', 'c', 'r'}));
+  EXPECT_FALSE(paused.IsActive() || completed.IsActive() || playing.IsActive());
+}
+
+// Kills anywhere in the list: the rest keep writing in creation order, before
+// the tweens created after the kills.
+struct KillPatternCase {
+  const char* name;
+  std::vector<int> killed;  // of six tweens, by creation order
+};
+
+class TweenKillPatternTest : public ::testing::TestWithParam<KillPatternCase> {};
+
+TEST_P(TweenKillPatternTest, SurvivorsKeepCreationOrder) {
+  const KillPatternCase& c = GetParam();
+  TestWorld t;
+  std::vector<int> order;
+  float sink = 0.0f;
+  auto make = [&](int id) {
+    return Tweens::To([&sink] { return sink; }, [&order, id](float) { order.push_back(id); }, 1.0f,
+                      1.0f)
+        .SetLoops(-1);
+  };
+  std::vector<Tween> tweens;
+  for (int id = 0; id < 6; ++id) tweens.push_back(make(id));
+  t.Step(2);
+  for (const int k : c.killed) tweens[static_cast<std::size_t>(k)].Kill();
+  t.Step();
+  make(6);
+  make(7);
+  order.clear();
+  t.Step(2);
+  std::vector<int> survivors;
+  for (int id = 0; id < 8; ++id) {
+    if (std::find(c.killed.begin(), c.killed.end(), id) == c.killed.end()) survivors.push_back(id);
+  }
+  std::vector<int> expected = survivors;
+  expected.insert(expected.end(), survivors.begin(), survivors.end());
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(t.world.Service<TweenManager>().ActiveCount(), static_cast<int>(survivors.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TweenKillPatternTest,
+                         ::testing::Values(KillPatternCase{"First", {0}},
+                                           KillPatternCase{"Middle", {2, 3}},
+                                           KillPatternCase{"Last", {5}},
+                                           KillPatternCase{"Scattered", {1, 3, 5}},
+                                           KillPatternCase{"All", {0, 1, 2, 3, 4, 5}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace engine
