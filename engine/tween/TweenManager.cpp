@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <type_traits>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -625,6 +626,8 @@ namespace {
 // A dormant record keeps copies of the tween's handles where the timeline
 // would be: a pass then checks them without opening the slot.
 constexpr std::size_t kWatchAt = offsetof(TweenRun, position);
+static_assert(std::is_trivially_copyable_v<Handle<Object>> &&
+              std::is_trivially_copyable_v<Handle<SceneObject>>);
 static_assert(sizeof(Handle<Object>) + sizeof(Handle<SceneObject>) <=
               offsetof(TweenRun, from) - kWatchAt);
 
