@@ -82,7 +82,16 @@ class Transform {
     Refresh();
     return version_;
   }
-  Matrix4x4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+  // Kept beside the world matrix and dropped with it: tweens and UI raycasts
+  // ask a parent for it many times a frame while the parent stays put.
+  const Matrix4x4& WorldToLocalMatrix() const {
+    Refresh();
+    if (!inverseValid_) {
+      worldInverse_ = glm::inverse(world_);
+      inverseValid_ = true;
+    }
+    return worldInverse_;
+  }
   Vector3 TransformPoint(const Vector3& p) const { return MultiplyPoint(LocalToWorldMatrix(), p); }
   Vector3 InverseTransformPoint(const Vector3& p) const {
     return MultiplyPoint(WorldToLocalMatrix(), p);
@@ -130,11 +139,13 @@ class Transform {
   Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vector3 localScale_{1.0f};
 
-  // The world cache; valid while !stale_.
+  // The world cache; valid while !stale_. Its inverse is made on first ask.
   mutable Matrix4x4 world_{1.0f};
+  mutable Matrix4x4 worldInverse_{1.0f};
   mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable Vector3 lossyScale_{1.0f};
   mutable bool stale_ = true;
+  mutable bool inverseValid_ = false;
   std::uint32_t version_ = 0;
   std::uint64_t treeStamp_ = 0;
 };
