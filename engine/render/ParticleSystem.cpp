@@ -139,9 +139,15 @@ void ParticleSystem::EmitOne(const Matrix4x4& toWorld, const Quaternion& worldRo
         // A point of the base disc; its direction leans out by the angle in proportion
         // to how far from the axis it starts.
         const Vector2 q = random_.InsideUnitCircle();
-        const float a = Mathf::Clamp(shape_.angle, 0.0f, 90.0f) * Mathf::Deg2Rad;
+        if (!(shape_.angle == coneAngle_)) {
+          // A burst emits many particles of one angle: its sine and cosine are kept.
+          coneAngle_ = shape_.angle;
+          const float a = Mathf::Clamp(shape_.angle, 0.0f, 90.0f) * Mathf::Deg2Rad;
+          coneSin_ = std::sin(a);
+          coneCos_ = std::cos(a);
+        }
         position = Vector3(q.x * shape_.radius, q.y * shape_.radius, 0.0f);
-        direction = SafeNormalize(Vector3(q.x * std::sin(a), q.y * std::sin(a), std::cos(a)));
+        direction = SafeNormalize(Vector3(q.x * coneSin_, q.y * coneSin_, coneCos_));
         break;
       }
     }
@@ -177,30 +183,61 @@ void ParticleSystem::EmitBurstsBetween(float from, float to, const Matrix4x4& to
   }
 }
 
+namespace {
+
+// One frame of ageing, with the over-lifetime choices fixed at compile time so
+// the loop body has no branch but the death test. A dead particle takes the
+// last one's place, as it always has: the draw order follows from it.
+template <bool kSizeOverLifetime, bool kColorOverLifetime>
+void AgeAll(std::vector<Particle>& particles, float dt, const Vector3& gravity,
+            const ParticleSizeOverLifetime& size, const ParticleColorOverLifetime& color) {
+  const Vector3 gravityStep = gravity * dt;
+  const float sizeFrom = size.start;
+  const float sizeTo = size.end;
+  const Color colorFrom = color.start;
+  const Color colorTo = color.end;
+  for (std::size_t i = 0; i < particles.size();) {
+    Particle& p = particles[i];
+    p.age += dt;
+    if (p.age >= p.lifetime) {
+      p = particles.back();
+      particles.pop_back();
+      continue;
+    }
+    p.velocity += gravityStep;
+    p.position += p.velocity * dt;
+    const float t = p.age / p.lifetime;
+    if constexpr (kSizeOverLifetime) {
+      p.size = p.startSize * Mathf::LerpUnclamped(sizeFrom, sizeTo, t);
+    } else {
+      p.size = p.startSize;
+    }
+    if constexpr (kColorOverLifetime) {
+      p.color = p.startColor * LerpUnclamped(colorFrom, colorTo, t);
+    } else {
+      p.color = p.startColor;
+    }
+    ++i;
+  }
+}
+
+}  // namespace
+
 void ParticleSystem::Age(float dt) {
   const Vector3 gravityWorld = kGravity * main_.gravityModifier;
   const Vector3 gravity = main_.simulationSpace == ParticleSimulationSpace::World
                               ? gravityWorld
                               : glm::inverse(GetTransform().Rotation()) * gravityWorld;
-  for (std::size_t i = 0; i < particles_.size();) {
-    Particle& p = particles_[i];
-    p.age += dt;
-    if (p.age >= p.lifetime) {
-      p = particles_.back();
-      particles_.pop_back();
-      continue;
-    }
-    p.velocity += gravity * dt;
-    p.position += p.velocity * dt;
-    const float t = p.age / p.lifetime;
-    p.size =
-        sizeOverLifetime_.enabled
-            ? p.startSize * Mathf::LerpUnclamped(sizeOverLifetime_.start, sizeOverLifetime_.end, t)
-            : p.startSize;
-    p.color = colorOverLifetime_.enabled ? p.startColor * LerpUnclamped(colorOverLifetime_.start,
-                                                                        colorOverLifetime_.end, t)
-                                         : p.startColor;
-    ++i;
+  const auto& size = sizeOverLifetime_;
+  const auto& color = colorOverLifetime_;
+  if (size.enabled && color.enabled) {
+    AgeAll<true, true>(particles_, dt, gravity, size, color);
+  } else if (size.enabled) {
+    AgeAll<true, false>(particles_, dt, gravity, size, color);
+  } else if (color.enabled) {
+    AgeAll<false, true>(particles_, dt, gravity, size, color);
+  } else {
+    AgeAll<false, false>(particles_, dt, gravity, size, color);
   }
 }
 

@@ -13,6 +13,7 @@
 // Play, Stop and Clear act on the ParticleSystems below this object too unless
 // told otherwise: an effect is often a small tree of systems.
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -209,6 +210,11 @@ class ParticleSystem : public Renderer {
   bool Idle() const { return !playing_ && !emitting_ && particles_.empty() && stopActionDone_; }
   float time_ = 0.0f;
   double emitDebt_ = 0.0;  // fractional particles owed by the rate
+  // Sine and cosine of the cone's clamped angle, for the angle they were made from
+  // (NaN: none yet).
+  float coneAngle_ = std::numeric_limits<float>::quiet_NaN();
+  float coneSin_ = 0.0f;
+  float coneCos_ = 1.0f;
 };
 
 }  // namespace engine
