@@ -124,7 +124,7 @@ void Canvas::UpdateLayout() {
   const Vector3 parentScale = t.Parent() != nullptr ? t.Parent()->LossyScale() : Vector3{1.0f};
   const Vector3 localScale = Vector3{scale} / glm::max(glm::abs(parentScale), Vector3{1e-6f});
   if (t.LocalScale() != localScale) t.SetLocalScale(localScale);
-  const Vector2 size = CanvasSize();
+  const Vector2 size = screen / scale;  // CanvasSize(), without asking the scaler again
   if (size == laidOutSize_ && scale == laidOutScale_) return;
   laidOutSize_ = size;
   laidOutScale_ = scale;
