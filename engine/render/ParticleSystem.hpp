@@ -171,7 +171,10 @@ class ParticleSystem : public Renderer {
   void UseAutoRandomSeed() { autoSeed_ = true; }
 
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
-  std::span<const Particle> Particles() const { return particles_; }
+  std::span<const Particle> Particles() const {
+    RefreshLook();
+    return particles_;
+  }
 
   // Local: the box around the particles in the system's local space (world-space
   // simulations have no local box and answer the world box moved into local space).
@@ -186,9 +189,22 @@ class ParticleSystem : public Renderer {
   template <class F>
   void ForTree(bool withChildren, F&& f);
   void StartCycle();
-  void EmitOne(const Matrix4x4& toWorld, const Quaternion& worldRotation);
-  void EmitBurstsBetween(float from, float to, const Matrix4x4& toWorld, const Quaternion& rot);
+  // Where the system stands for one step's emission, fetched on first use.
+  struct EmitPose {
+    Matrix4x4 toWorld{1.0f};
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool ready = false;
+    void Fetch(const Transform& t);
+  };
+  void EmitOne(EmitPose& pose);
+  void EmitBurstsBetween(float from, float to, EmitPose& pose);
   void Age(float dt);
+  // Size and colour of the particles aged since they were last read.
+  void RefreshLook() const;
+  void ClearParticles() {
+    particles_.clear();
+    lookStale_ = 0;
+  }
   void ApplyStopAction();
 
   ParticleMainModule main_;
@@ -198,7 +214,13 @@ class ParticleSystem : public Renderer {
   ParticleSizeOverLifetime sizeOverLifetime_;
   ParticleRenderSettings render_;
 
-  std::vector<Particle> particles_;
+  // Mutable for the look only: ageing moves particles, and their size and colour
+  // (which only drawing and bounds read) follow when next read, from the
+  // over-lifetime settings of the step that aged them.
+  mutable std::vector<Particle> particles_;
+  mutable std::size_t lookStale_ = 0;  // particles [0, n) aged since their look was set
+  ParticleSizeOverLifetime agedSize_;
+  ParticleColorOverLifetime agedColor_;
   RandomStream random_;
   std::uint64_t seed_ = 0;
   bool autoSeed_ = true;
