@@ -134,20 +134,24 @@ class Transform {
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;
+  // Read by every walk that asks whether something moved: kept beside the
+  // parent pointer, ahead of the matrices.
+  mutable bool stale_ = true;  // the world cache below needs recomputing
+  mutable bool inverseValid_ = false;
+  std::uint32_t version_ = 0;
   std::vector<Transform*> children_;
   Vector3 localPosition_{0.0f};
   Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vector3 localScale_{1.0f};
 
-  // The world cache; valid while !stale_. Its inverse is made on first ask.
+  // The world cache; valid while !stale_.
   mutable Matrix4x4 world_{1.0f};
-  mutable Matrix4x4 worldInverse_{1.0f};
   mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable Vector3 lossyScale_{1.0f};
-  mutable bool stale_ = true;
-  mutable bool inverseValid_ = false;
-  std::uint32_t version_ = 0;
   std::uint64_t treeStamp_ = 0;
+  // The world matrix's inverse, made on first ask and valid while inverseValid_;
+  // last, since only a few transforms (parents of moving ones) are asked for it.
+  mutable Matrix4x4 worldInverse_{1.0f};
 };
 
 }  // namespace engine
