@@ -5,6 +5,10 @@
 //                     particles, tweens and the audio frame clock all run.
 //   BM_MineCollect/N  the main camera's render list (RenderList::Collect) of the
 //                     same running scene with N live blocks; needs no GL.
+//   BM_ParticleBursts/N  one 1/60 s frame of a world holding N of the mine's
+//                     block-hit effects (one-shot bursts, world space), each
+//                     played once a second as on a busy field: the particle
+//                     simulation alone, live and waiting systems alike.
 // Counters of BM_MineFrame: allocs_per_frame (heap allocations per timed frame
 // in steady state), pool_growth_frames (timed frames in which a block or a
 // flying loot icon had to be instantiated because no pooled one was free, or
@@ -22,16 +26,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "bench/AllocCounter.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderList.hpp"
 #include "engine/render/RenderRegistry.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "game/adcapture/AutoplayFinger.hpp"
+#include "game/content/MineParticles.hpp"
 #include "game/field/BlockManager.hpp"
 #include "game/scenes/GameScenes.hpp"
 #include "game/ui/UI_PoolManager.hpp"
@@ -194,6 +201,31 @@ BENCHMARK(BM_MineCollect)
     ->Arg(3000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// Argument: effects, 10 to a row. One in 60 is played each frame.
+void BM_ParticleBursts(benchmark::State& state) {
+  constexpr std::size_t kReplayFrames = 60;
+  engine::World world;
+  world.MakeCurrent();
+  world.GetRandom().Seed(20261229);
+  std::vector<engine::ParticleSystem*> effects;
+  for (int i = 0; i < state.range(0); ++i) {
+    engine::SceneObject* block = world.CreateObject("block");
+    block->GetTransform().SetLocalPosition(
+        {static_cast<float>(i % 10), 0.0f, static_cast<float>(i / 10)});
+    effects.push_back(
+        game::MineParticles::AddDamage(*block, engine::Color::Gray(), engine::Color::Yellow()));
+  }
+  std::size_t frame = 0;
+  for (auto _ : state) {
+    for (std::size_t i = frame % kReplayFrames; i < effects.size(); i += kReplayFrames) {
+      effects[i]->Play();
+    }
+    world.Step(kDt);
+    ++frame;
+  }
+}
+BENCHMARK(BM_ParticleBursts)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

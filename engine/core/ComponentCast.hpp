@@ -24,20 +24,25 @@ T* ComponentCast(Component* c) {
     if (c == nullptr) return nullptr;
     struct Entry {
       const std::type_info* type = nullptr;
-      std::ptrdiff_t offset = 0;
+      std::int32_t offset = 0;
       bool is = false;
     };
-    // Direct-mapped: a clash only costs a fresh dynamic_cast.
-    constexpr std::size_t kEntries = 32;
-    thread_local Entry known[kEntries];
+    // Direct-mapped: a clash only costs a fresh dynamic_cast. A UI walk asks one
+    // T about a few dozen types, so the table has room for several times that
+    // and mixes the type's address (type records lie a few dozen bytes apart, and
+    // their low bits alone put far types on the same entry).
+    constexpr int kEntryBits = 7;
+    thread_local Entry known[std::size_t{1} << kEntryBits];
     const std::type_info* type = &typeid(*c);
-    Entry& e = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kEntries];
+    const std::uint64_t mixed =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
+    Entry& e = known[mixed >> (64 - kEntryBits)];
     char* const base = reinterpret_cast<char*>(c);
     if (e.type != type) {
       Plain* t = dynamic_cast<Plain*>(c);
       e.type = type;
       e.is = t != nullptr;
-      e.offset = t != nullptr ? reinterpret_cast<char*>(t) - base : 0;
+      e.offset = t != nullptr ? static_cast<std::int32_t>(reinterpret_cast<char*>(t) - base) : 0;
     }
     return e.is ? reinterpret_cast<Plain*>(base + e.offset) : nullptr;
   }

@@ -108,15 +108,18 @@ class SceneObject final : public Object {
   }
 
   World* world_;
-  std::string name_;
-  Transform transform_;
-  std::vector<std::unique_ptr<Component>> components_;
+  // The flags go ahead of the transform's matrices, in the object's first lines,
+  // which walks over many objects (is it active?) touch anyway.
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool keepOnLoad_ = false;
   bool beingDestroyed_ = false;
   std::uint32_t storeSlot_ = 0;
+  std::string name_;
+  Transform transform_;
+  // After the transform: components go first when the object is torn down.
+  std::vector<std::unique_ptr<Component>> components_;
 };
 
 }  // namespace engine

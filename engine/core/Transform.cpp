@@ -37,6 +37,7 @@ void Transform::Recompute() const {
     lossyScale_ = localScale_;
   }
   stale_ = false;
+  inverseValid_ = false;
 }
 
 void Transform::SetPosition(const Vector3& p) {

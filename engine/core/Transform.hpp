@@ -82,7 +82,16 @@ class Transform {
     Refresh();
     return version_;
   }
-  Matrix4x4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+  // Kept beside the world matrix and dropped with it: tweens and UI raycasts
+  // ask a parent for it many times a frame while the parent stays put.
+  const Matrix4x4& WorldToLocalMatrix() const {
+    Refresh();
+    if (!inverseValid_) {
+      worldInverse_ = glm::inverse(world_);
+      inverseValid_ = true;
+    }
+    return worldInverse_;
+  }
   Vector3 TransformPoint(const Vector3& p) const { return MultiplyPoint(LocalToWorldMatrix(), p); }
   Vector3 InverseTransformPoint(const Vector3& p) const {
     return MultiplyPoint(WorldToLocalMatrix(), p);
@@ -125,6 +134,11 @@ class Transform {
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;
+  // Read by every walk that asks whether something moved: kept beside the
+  // parent pointer, ahead of the matrices.
+  mutable bool stale_ = true;  // the world cache below needs recomputing
+  mutable bool inverseValid_ = false;
+  std::uint32_t version_ = 0;
   std::vector<Transform*> children_;
   Vector3 localPosition_{0.0f};
   Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -134,9 +148,10 @@ class Transform {
   mutable Matrix4x4 world_{1.0f};
   mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable Vector3 lossyScale_{1.0f};
-  mutable bool stale_ = true;
-  std::uint32_t version_ = 0;
   std::uint64_t treeStamp_ = 0;
+  // The world matrix's inverse, made on first ask and valid while inverseValid_;
+  // last, since only a few transforms (parents of moving ones) are asked for it.
+  mutable Matrix4x4 worldInverse_{1.0f};
 };
 
 }  // namespace engine

@@ -39,7 +39,6 @@ World::~World() {
   while (!roots_.empty()) DestroyImmediate(&roots_.back()->GetSceneObject());
   // Services go last, newest first: later services may use earlier ones.
   while (!ownedServices_.empty()) ownedServices_.pop_back();
-  services_.clear();
   serviceSlots_.clear();
   if (gCurrent == this) gCurrent = nullptr;
 }

@@ -115,20 +115,17 @@ class World {
   bool QuitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
-  // The service of type S, created on first use. Found by a small number per
-  // service type first: hashing the type's name costs more than the tween or
-  // coroutine that usually asks.
+  // The service of type S, created on first use. Both it and FindService look
+  // it up by a small number per service type: hashing the type's name costs
+  // more than the tween, coroutine or UI query that usually asks.
   template <class S>
   S& Service() {
     const std::size_t slot = ServiceSlot<S>();
     if (slot < serviceSlots_.size() && serviceSlots_[slot] != nullptr) {
       return static_cast<S&>(*serviceSlots_[slot]);
     }
-    auto it = services_.find(std::type_index(typeid(S)));
-    if (it != services_.end()) return static_cast<S&>(*it->second);
     auto owned = std::make_unique<S>(*this);
     S& ref = *owned;
-    services_.emplace(std::type_index(typeid(S)), &ref);
     if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
     serviceSlots_[slot] = &ref;
     ownedServices_.push_back(std::move(owned));
@@ -136,8 +133,8 @@ class World {
   }
   template <class S>
   S* FindService() const {
-    auto it = services_.find(std::type_index(typeid(S)));
-    return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+    const std::size_t slot = ServiceSlot<S>();
+    return slot < serviceSlots_.size() ? static_cast<S*>(serviceSlots_[slot]) : nullptr;
   }
 
   // --- Called by SceneObject, Component, Transform and SceneManager -----------
@@ -204,7 +201,6 @@ class World {
   }
   static inline std::atomic<std::size_t> nextServiceSlot_{0};
 
-  std::unordered_map<std::type_index, WorldService*> services_;
   std::vector<WorldService*> serviceSlots_;  // by ServiceSlot<S>(), null where not made
   std::vector<std::unique_ptr<WorldService>> ownedServices_;  // in creation order
 };

@@ -92,12 +92,12 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
   ForTree(withChildren, [behavior](ParticleSystem& ps) {
     ps.playing_ = false;
     ps.emitting_ = false;
-    if (behavior == ParticleStopBehavior::StopEmittingAndClear) ps.particles_.clear();
+    if (behavior == ParticleStopBehavior::StopEmittingAndClear) ps.ClearParticles();
   });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  ForTree(withChildren, [](ParticleSystem& ps) { ps.particles_.clear(); });
+  ForTree(withChildren, [](ParticleSystem& ps) { ps.ClearParticles(); });
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
@@ -112,15 +112,13 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::Emit(int count) {
-  const Transform& t = GetTransform();
-  const Matrix4x4 toWorld = t.LocalToWorldMatrix();
-  const Quaternion rotation = t.Rotation();
-  for (int i = 0; i < count; ++i) EmitOne(toWorld, rotation);
+  EmitPose pose;
+  for (int i = 0; i < count; ++i) EmitOne(pose);
   stopActionDone_ = false;
   if (Registry() != nullptr) Registry()->Wake(*this);
 }
 
-void ParticleSystem::EmitOne(const Matrix4x4& toWorld, const Quaternion& worldRotation) {
+void ParticleSystem::EmitOne(EmitPose& pose) {
   if (static_cast<int>(particles_.size()) >= main_.maxParticles) return;
   Vector3 position{0.0f};
   Vector3 direction = vec3::forward;
@@ -139,9 +137,15 @@ void ParticleSystem::EmitOne(const Matrix4x4& toWorld, const Quaternion& worldRo
         // A point of the base disc; its direction leans out by the angle in proportion
         // to how far from the axis it starts.
         const Vector2 q = random_.InsideUnitCircle();
-        const float a = Mathf::Clamp(shape_.angle, 0.0f, 90.0f) * Mathf::Deg2Rad;
+        if (!(shape_.angle == coneAngle_)) {
+          // A burst emits many particles of one angle: its sine and cosine are kept.
+          coneAngle_ = shape_.angle;
+          const float a = Mathf::Clamp(shape_.angle, 0.0f, 90.0f) * Mathf::Deg2Rad;
+          coneSin_ = std::sin(a);
+          coneCos_ = std::cos(a);
+        }
         position = Vector3(q.x * shape_.radius, q.y * shape_.radius, 0.0f);
-        direction = SafeNormalize(Vector3(q.x * std::sin(a), q.y * std::sin(a), std::cos(a)));
+        direction = SafeNormalize(Vector3(q.x * coneSin_, q.y * coneSin_, coneCos_));
         break;
       }
     }
@@ -149,8 +153,9 @@ void ParticleSystem::EmitOne(const Matrix4x4& toWorld, const Quaternion& worldRo
   Particle& p = particles_.emplace_back();
   const float speed = random_.Range(main_.startSpeed.min, main_.startSpeed.max);
   if (main_.simulationSpace == ParticleSimulationSpace::World) {
-    p.position = MultiplyPoint(toWorld, position);
-    p.velocity = worldRotation * (direction * speed);
+    pose.Fetch(GetTransform());
+    p.position = MultiplyPoint(pose.toWorld, position);
+    p.velocity = pose.rotation * (direction * speed);
   } else {
     p.position = position;
     p.velocity = direction * speed;
@@ -163,54 +168,105 @@ void ParticleSystem::EmitOne(const Matrix4x4& toWorld, const Quaternion& worldRo
   p.color = p.startColor * (colorOverLifetime_.enabled ? colorOverLifetime_.start : Color::White());
 }
 
-void ParticleSystem::EmitBurstsBetween(float from, float to, const Matrix4x4& toWorld,
-                                       const Quaternion& rotation) {
+void ParticleSystem::EmitBurstsBetween(float from, float to, EmitPose& pose) {
   for (const ParticleBurst& b : emission_.bursts) {
     const int cycles = std::max(b.cycles, 1);
     for (int c = 0; c < cycles; ++c) {
       const float at = b.time + static_cast<float>(c) * b.interval;
       if (at >= from && at < to) {
-        for (int i = 0; i < b.count; ++i) EmitOne(toWorld, rotation);
+        for (int i = 0; i < b.count; ++i) EmitOne(pose);
       }
       if (b.interval <= 0.0f) break;
     }
   }
 }
 
+namespace {
+
+// One frame of ageing: time, death, motion. A dead particle takes the last
+// one's place, as it always has: the draw order follows from it.
+void AgeAll(std::vector<Particle>& particles, float dt, const Vector3& gravity) {
+  const Vector3 gravityStep = gravity * dt;
+  for (std::size_t i = 0; i < particles.size();) {
+    Particle& p = particles[i];
+    p.age += dt;
+    if (p.age >= p.lifetime) {
+      p = particles.back();
+      particles.pop_back();
+      continue;
+    }
+    p.velocity += gravityStep;
+    p.position += p.velocity * dt;
+    ++i;
+  }
+}
+
+// Size and colour from the age, with the over-lifetime choices fixed at compile
+// time so the loop body has no branch.
+template <bool kSizeOverLifetime, bool kColorOverLifetime>
+void SetLook(std::span<Particle> particles, const ParticleSizeOverLifetime& size,
+             const ParticleColorOverLifetime& color) {
+  const float sizeFrom = size.start;
+  const float sizeTo = size.end;
+  const Color colorFrom = color.start;
+  const Color colorTo = color.end;
+  for (Particle& p : particles) {
+    const float t = p.age / p.lifetime;
+    if constexpr (kSizeOverLifetime) {
+      p.size = p.startSize * Mathf::LerpUnclamped(sizeFrom, sizeTo, t);
+    } else {
+      p.size = p.startSize;
+    }
+    if constexpr (kColorOverLifetime) {
+      p.color = p.startColor * LerpUnclamped(colorFrom, colorTo, t);
+    } else {
+      p.color = p.startColor;
+    }
+  }
+}
+
+}  // namespace
+
 void ParticleSystem::Age(float dt) {
   const Vector3 gravityWorld = kGravity * main_.gravityModifier;
   const Vector3 gravity = main_.simulationSpace == ParticleSimulationSpace::World
                               ? gravityWorld
                               : glm::inverse(GetTransform().Rotation()) * gravityWorld;
-  for (std::size_t i = 0; i < particles_.size();) {
-    Particle& p = particles_[i];
-    p.age += dt;
-    if (p.age >= p.lifetime) {
-      p = particles_.back();
-      particles_.pop_back();
-      continue;
-    }
-    p.velocity += gravity * dt;
-    p.position += p.velocity * dt;
-    const float t = p.age / p.lifetime;
-    p.size =
-        sizeOverLifetime_.enabled
-            ? p.startSize * Mathf::LerpUnclamped(sizeOverLifetime_.start, sizeOverLifetime_.end, t)
-            : p.startSize;
-    p.color = colorOverLifetime_.enabled ? p.startColor * LerpUnclamped(colorOverLifetime_.start,
-                                                                        colorOverLifetime_.end, t)
-                                         : p.startColor;
-    ++i;
+  AgeAll(particles_, dt, gravity);
+  // Every particle left has aged; their look follows from this step's settings.
+  agedSize_ = sizeOverLifetime_;
+  agedColor_ = colorOverLifetime_;
+  lookStale_ = particles_.size();
+}
+
+void ParticleSystem::RefreshLook() const {
+  if (lookStale_ == 0) return;
+  const std::span<Particle> aged(particles_.data(), lookStale_);
+  lookStale_ = 0;
+  if (agedSize_.enabled && agedColor_.enabled) {
+    SetLook<true, true>(aged, agedSize_, agedColor_);
+  } else if (agedSize_.enabled) {
+    SetLook<true, false>(aged, agedSize_, agedColor_);
+  } else if (agedColor_.enabled) {
+    SetLook<false, true>(aged, agedSize_, agedColor_);
+  } else {
+    SetLook<false, false>(aged, agedSize_, agedColor_);
   }
+}
+
+void ParticleSystem::EmitPose::Fetch(const Transform& t) {
+  if (ready) return;
+  toWorld = t.LocalToWorldMatrix();
+  rotation = t.Rotation();
+  ready = true;
 }
 
 void ParticleSystem::Simulate(float dt) {
   if (dt < 0.0f) dt = 0.0f;
+  if (!particles_.empty()) Age(dt);
   if (emitting_) {
-    const Transform& t = GetTransform();
-    const Matrix4x4 toWorld = t.LocalToWorldMatrix();
-    const Quaternion rotation = t.Rotation();
-    Age(dt);
+    // Where the system stands is looked up only if it emits this step.
+    EmitPose pose;
     const float duration = std::max(main_.duration, 1e-3f);
     float from = time_;
     float remaining = dt;
@@ -218,13 +274,16 @@ void ParticleSystem::Simulate(float dt) {
     while (true) {
       const float to = std::min(from + remaining, duration);
       if (emission_.enabled) {
-        emitDebt_ += static_cast<double>(emission_.rateOverTime) * static_cast<double>(to - from);
-        const auto owed = static_cast<int>(std::floor(emitDebt_ + kEmitSlack));
-        if (owed > 0) {
-          emitDebt_ -= owed;
-          for (int i = 0; i < owed; ++i) EmitOne(toWorld, rotation);
+        // With no rate the debt stays below one particle: nothing to add or pay.
+        if (emission_.rateOverTime != 0.0f) {
+          emitDebt_ += static_cast<double>(emission_.rateOverTime) * static_cast<double>(to - from);
+          const auto owed = static_cast<int>(std::floor(emitDebt_ + kEmitSlack));
+          if (owed > 0) {
+            emitDebt_ -= owed;
+            for (int i = 0; i < owed; ++i) EmitOne(pose);
+          }
         }
-        EmitBurstsBetween(from, to, toWorld, rotation);
+        EmitBurstsBetween(from, to, pose);
       }
       remaining -= to - from;
       if (to < duration) {
@@ -240,8 +299,6 @@ void ParticleSystem::Simulate(float dt) {
       time_ = 0.0f;
       if (remaining <= 0.0f) break;
     }
-  } else if (!particles_.empty()) {
-    Age(dt);
   }
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
   if (!emitting_ && particles_.empty() && !stopActionDone_) {
@@ -254,6 +311,7 @@ void ParticleSystem::Simulate(float dt) {
 
 Bounds ParticleSystem::GetBounds() const {
   if (main_.simulationSpace == ParticleSimulationSpace::Local) return Renderer::GetBounds();
+  RefreshLook();
   if (particles_.empty()) return {GetTransform().Position(), Vector3(0.0f)};
   Vector3 lo = particles_.front().position;
   Vector3 hi = lo;
@@ -270,6 +328,7 @@ Bounds ParticleSystem::GetLocalBounds() const {
     return TransformBounds(GetTransform().WorldToLocalMatrix(), GetBounds());
   }
   if (particles_.empty()) return {};
+  RefreshLook();
   Vector3 lo = particles_.front().position;
   Vector3 hi = lo;
   for (const Particle& p : particles_) {

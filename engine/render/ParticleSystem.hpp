@@ -13,6 +13,7 @@
 // Play, Stop and Clear act on the ParticleSystems below this object too unless
 // told otherwise: an effect is often a small tree of systems.
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -170,7 +171,10 @@ class ParticleSystem : public Renderer {
   void UseAutoRandomSeed() { autoSeed_ = true; }
 
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
-  std::span<const Particle> Particles() const { return particles_; }
+  std::span<const Particle> Particles() const {
+    RefreshLook();
+    return particles_;
+  }
 
   // Local: the box around the particles in the system's local space (world-space
   // simulations have no local box and answer the world box moved into local space).
@@ -185,9 +189,22 @@ class ParticleSystem : public Renderer {
   template <class F>
   void ForTree(bool withChildren, F&& f);
   void StartCycle();
-  void EmitOne(const Matrix4x4& toWorld, const Quaternion& worldRotation);
-  void EmitBurstsBetween(float from, float to, const Matrix4x4& toWorld, const Quaternion& rot);
+  // Where the system stands for one step's emission, fetched on first use.
+  struct EmitPose {
+    Matrix4x4 toWorld{1.0f};
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool ready = false;
+    void Fetch(const Transform& t);
+  };
+  void EmitOne(EmitPose& pose);
+  void EmitBurstsBetween(float from, float to, EmitPose& pose);
   void Age(float dt);
+  // Size and colour of the particles aged since they were last read.
+  void RefreshLook() const;
+  void ClearParticles() {
+    particles_.clear();
+    lookStale_ = 0;
+  }
   void ApplyStopAction();
 
   ParticleMainModule main_;
@@ -197,7 +214,13 @@ class ParticleSystem : public Renderer {
   ParticleSizeOverLifetime sizeOverLifetime_;
   ParticleRenderSettings render_;
 
-  std::vector<Particle> particles_;
+  // Mutable for the look only: ageing moves particles, and their size and colour
+  // (which only drawing and bounds read) follow when next read, from the
+  // over-lifetime settings of the step that aged them.
+  mutable std::vector<Particle> particles_;
+  mutable std::size_t lookStale_ = 0;  // particles [0, n) aged since their look was set
+  ParticleSizeOverLifetime agedSize_;
+  ParticleColorOverLifetime agedColor_;
   RandomStream random_;
   std::uint64_t seed_ = 0;
   bool autoSeed_ = true;
@@ -209,6 +232,11 @@ class ParticleSystem : public Renderer {
   bool Idle() const { return !playing_ && !emitting_ && particles_.empty() && stopActionDone_; }
   float time_ = 0.0f;
   double emitDebt_ = 0.0;  // fractional particles owed by the rate
+  // Sine and cosine of the cone's clamped angle, for the angle they were made from
+  // (NaN: none yet).
+  float coneAngle_ = std::numeric_limits<float>::quiet_NaN();
+  float coneSin_ = 0.0f;
+  float coneCos_ = 1.0f;
 };
 
 }  // namespace engine

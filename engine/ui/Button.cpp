@@ -1,6 +1,7 @@
 #include "engine/ui/Button.hpp"
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/World.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -27,7 +28,17 @@ void Button::SetInteractable(bool value) {
 }
 
 bool Button::IsInteractable() const {
-  return interactable_ && CanvasGroup::InteractableFor(GetSceneObject());
+  if (!interactable_) return false;
+  // Asked every frame (the colour state); the groups above rarely change.
+  const std::uint64_t groups = CanvasGroup::InteractableVersion();
+  const std::uint64_t hierarchy = GetWorld().HierarchyVersion();
+  if (!groupsKept_ || groups != groupsVersion_ || hierarchy != groupsHierarchy_) {
+    groupsInteractable_ = CanvasGroup::InteractableFor(GetSceneObject());
+    groupsVersion_ = groups;
+    groupsHierarchy_ = hierarchy;
+    groupsKept_ = true;
+  }
+  return groupsInteractable_;
 }
 
 void Button::SetTargetGraphic(Graphic* graphic) {

@@ -5,6 +5,8 @@
 //
 // The pointer handlers are virtual so that a button subclass can add to them
 // and call the base (a press-scale button, for instance).
+#include <cstdint>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
@@ -84,6 +86,11 @@ class Button : public Component,
   bool selected_ = false;
   bool applied_ = false;
   SelectionState appliedState_ = SelectionState::Normal;
+  // CanvasGroup::InteractableFor of this object, kept with the versions it was made at.
+  mutable bool groupsKept_ = false;
+  mutable bool groupsInteractable_ = true;
+  mutable std::uint64_t groupsVersion_ = 0;
+  mutable std::uint64_t groupsHierarchy_ = 0;
 };
 
 }  // namespace engine

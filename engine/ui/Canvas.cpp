@@ -117,6 +117,8 @@ void Canvas::UpdateLayout() {
   const Vector2 screen(GetWorld().ScreenSize());
   const float scale = ScaleFactor();
   Transform& t = GetTransform();
+  // Unmoved, on the same screen at the same scale: the checks below would set nothing.
+  if (t.Version() == laidOutVersion_ && screen == laidOutScreen_ && scale == laidOutScale_) return;
   // Set only what differs: a set marks the whole UI tree below as moved.
   const Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
   if (t.Position() != centre) t.SetPosition(centre);
@@ -124,7 +126,10 @@ void Canvas::UpdateLayout() {
   const Vector3 parentScale = t.Parent() != nullptr ? t.Parent()->LossyScale() : Vector3{1.0f};
   const Vector3 localScale = Vector3{scale} / glm::max(glm::abs(parentScale), Vector3{1e-6f});
   if (t.LocalScale() != localScale) t.SetLocalScale(localScale);
-  const Vector2 size = CanvasSize();
+  const Vector2 size = screen / scale;  // CanvasSize(), without asking the scaler again
+  // Taken before the refresh: should it move the canvas, the next layout looks again.
+  laidOutVersion_ = t.Version();
+  laidOutScreen_ = screen;
   if (size == laidOutSize_ && scale == laidOutScale_) return;
   laidOutSize_ = size;
   laidOutScale_ = scale;

@@ -65,6 +65,9 @@ class Canvas : public Component {
   float scaleFactor_ = 1.0f;
   Vector2 laidOutSize_{-1.0f};
   float laidOutScale_ = -1.0f;
+  // The transform's version and the screen at the last layout.
+  std::uint32_t laidOutVersion_ = 0;
+  Vector2 laidOutScreen_{-1.0f};
 
   std::vector<RaycastTarget> raycastTargets_;
   bool targetsValid_ = false;

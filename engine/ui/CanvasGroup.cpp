@@ -33,13 +33,28 @@ void CanvasGroup::SetBlocksRaycasts(bool value) {
   blocksRaycasts_ = value;
 }
 
+void CanvasGroup::SetInteractable(bool value) {
+  if (value != interactable_) InteractableChanged();
+  interactable_ = value;
+}
+
 void CanvasGroup::SetIgnoreParentGroups(bool value) {
-  if (value != ignoreParentGroups_) UiSystem::RaycastTargetsChanged(*this);
+  if (value != ignoreParentGroups_) {
+    UiSystem::RaycastTargetsChanged(*this);
+    InteractableChanged();
+  }
   ignoreParentGroups_ = value;
 }
 
-void CanvasGroup::OnEnable() { UiSystem::RaycastTargetsChanged(*this); }
-void CanvasGroup::OnDisable() { UiSystem::RaycastTargetsChanged(*this); }
+void CanvasGroup::OnEnable() {
+  UiSystem::RaycastTargetsChanged(*this);
+  InteractableChanged();
+}
+void CanvasGroup::OnDisable() {
+  UiSystem::RaycastTargetsChanged(*this);
+  InteractableChanged();
+}
+CanvasGroup::~CanvasGroup() { InteractableChanged(); }
 
 float CanvasGroup::AlphaFor(const SceneObject& object) {
   float a = 1.0f;

@@ -28,6 +28,12 @@ class CanvasScaler : public Component {
   Vector2 reference_{1080.0f, 1920.0f};
   float match_ = 0.0f;
   float constantFactor_ = 1.0f;
+  // The last screen-size factor and what it was made from: the UI asks every
+  // frame (layout, sizes of rects), nearly always about the same screen.
+  mutable Vector2Int madeForScreen_{0, 0};
+  mutable Vector2 madeForReference_{0.0f};
+  mutable float madeForMatch_ = -1.0f;  // no match is below 0: nothing made yet
+  mutable float madeFactor_ = 1.0f;
 };
 
 }  // namespace engine

@@ -167,9 +167,14 @@ TEST(Transform, CachedWorldValuesFollowEveryChangeAboveAndOnlyThose) {
     other.SetLocalScale({0.5f, 0.5f, 0.5f});
     leaf.SetLocalPosition({1, 0, 2});
     const Vector3 before = leaf.Position();  // fills the cache
+    (void)mid.WorldToLocalMatrix();          // and the inverse beside it
+    (void)leaf.WorldToLocalMatrix();
     const std::uint32_t version = leaf.Version();
     c.change(root, mid, other);
     ExpectMatrixNear(leaf.LocalToWorldMatrix(), ComposedMatrix(leaf));
+    // The kept inverse is the one a fresh inversion gives, to the bit.
+    EXPECT_EQ(leaf.WorldToLocalMatrix(), glm::inverse(leaf.LocalToWorldMatrix()));
+    EXPECT_EQ(mid.WorldToLocalMatrix(), glm::inverse(mid.LocalToWorldMatrix()));
     ExpectNear(leaf.Position(), MultiplyPoint(ComposedMatrix(leaf), Vector3{0.0f}));
     ExpectNear(leaf.LossyScale(), leaf.LocalScale() * mid.LocalScale() *
                                       (mid.Parent() ? mid.Parent()->LocalScale() : Vector3{1}));

@@ -239,6 +239,41 @@ TEST_F(ParticleSystemTest, ColourAndSizeOverLifetime) {
   EXPECT_NEAR(p.color.g, 0.5f, 1e-6f);  // rgb keeps the start colour
 }
 
+// Size and colour are brought up to date when read: read once after many
+// steps, or after every step, they come out the same to the bit, and they keep
+// the over-lifetime settings of the step that aged the particles.
+TEST_F(ParticleSystemTest, LookReadLateEqualsLookReadEveryStep) {
+  auto configure = [](ParticleSystem& p) {
+    p.SetRandomSeed(9);
+    p.Main().startLifetime = {0.5f, 1.5f};
+    p.Main().startSize = {1.0f, 2.0f};
+    p.Main().simulationSpace = ParticleSimulationSpace::World;
+    p.ColorOverLifetime() = {true, Color(1, 0.5f, 0.25f, 1), Color::White().WithAlpha(0.0f)};
+    p.SizeOverLifetime() = {true, 1.5f, 0.25f};
+    p.Emission().bursts = {{0.0f, 6}, {0.2f, 6}};
+  };
+  ParticleSystem* everyStep = Make(configure);
+  ParticleSystem* late = Make(configure);
+  for (int i = 0; i < 40; ++i) {
+    t.Step();
+    (void)everyStep->Particles();
+  }
+  // Settings changed after the step apply from the next step on.
+  late->SizeOverLifetime().end = 5.0f;
+  late->ColorOverLifetime().enabled = false;
+  const auto a = everyStep->Particles();
+  const auto b = late->Particles();
+  ASSERT_EQ(a.size(), b.size());
+  ASSERT_FALSE(a.empty());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].size, b[i].size);
+    EXPECT_EQ(a[i].color, b[i].color);
+    EXPECT_NE(a[i].color, a[i].startColor);  // the colour did change with age
+  }
+  EXPECT_EQ(everyStep->GetBounds().center, late->GetBounds().center);
+  EXPECT_EQ(everyStep->GetBounds().extents, late->GetBounds().extents);
+}
+
 TEST_F(ParticleSystemTest, GravityAndShapeSteerTheParticles) {
   ParticleSystem* falling = Make([](ParticleSystem& p) {
     p.Main().startSpeed = 0.0f;
