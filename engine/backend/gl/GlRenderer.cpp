@@ -111,14 +111,20 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aSdf;
+layout(location = 4) in vec4 aPlace;
+layout(location = 5) in vec4 aFlags;
 uniform mat4 uMatrix;
 out vec2 vUv;
 out vec4 vColor;
 out float vSdf;
+flat out vec4 vPlace;
+flat out vec2 vFlags;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vSdf = aSdf;
+  vPlace = aPlace;
+  vFlags = aFlags.xy;
   gl_Position = uMatrix * vec4(aPosition, 1.0);
 }
 )";
@@ -127,12 +133,28 @@ constexpr const char* kQuadFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D uTex;
 uniform int uAtlas;
+uniform vec2 uAtlasSize;
 in vec2 vUv;
 in vec4 vColor;
 in float vSdf;
+flat in vec4 vPlace;
+flat in vec2 vFlags;
 out vec4 fragColor;
 void main() {
   vec4 t;
+  if (uAtlas == 2) {
+    // A world quad on the atlas: its uv wraps or clamps inside the image's
+    // place, as on a texture of its own. The colour leaves premultiplied, with
+    // no alpha where it adds light, so blended and additive quads share a draw.
+    vec2 uv = vUv;
+    if (vPlace.z > 0.0) {
+      vec2 local = vFlags.x > 0.5 ? fract(vUv) : clamp(vUv, 0.0, 1.0);
+      uv = (vPlace.xy + local * vPlace.zw) / uAtlasSize;
+    }
+    vec4 c = textureLod(uTex, uv, 0.0) * vColor;
+    fragColor = vec4(c.rgb * c.a, vFlags.y > 0.5 ? 0.0 : c.a);
+    return;
+  }
   if (uAtlas == 1) {
     // The UI atlas has mipmaps for the images that had their own; text (1) and
     // images without (2) keep to the full-size level, as their own textures would.
@@ -230,7 +252,7 @@ struct GlRenderer::Program {
   GLuint id = 0;
   GLint viewProjection = -1, crackST = -1, mainTex = -1, crackTex = -1, lightDirection = -1,
         lightColor = -1, ambient = -1, cameraPosition = -1, glowColor = -1, lit = -1, crack = -1;
-  GLint matrix = -1, tex = -1, atlas = -1;
+  GLint matrix = -1, tex = -1, atlas = -1, atlasSize = -1;
 
   ~Program() {
     if (id != 0) glDeleteProgram(id);
@@ -334,6 +356,7 @@ bool GlRenderer::Init(int samples, std::string* error) {
   q.matrix = q.At("uMatrix");
   q.tex = q.At("uTex");
   q.atlas = q.At("uAtlas");
+  q.atlasSize = q.At("uAtlasSize");
   glUseProgram(q.id);
   glUniform1i(q.tex, 0);
 
@@ -369,6 +392,12 @@ bool GlRenderer::Init(int samples, std::string* error) {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
                         Offset(offsetof(QuadVertex, sdf)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(QuadVertex),
+                        Offset(offsetof(QuadVertex, place)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(QuadVertex),
+                        Offset(offsetof(QuadVertex, repeat)));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
   glBindVertexArray(0);
 
@@ -645,6 +674,18 @@ void GlRenderer::DrawMeshBatch(const Mesh& mesh, const Material& material,
 void GlRenderer::DrawQuads(QuadSpace space, const Texture* texture, BlendMode blend,
                            std::span<const QuadVertex> quads) {
   if (quads.empty()) return;
+  if (space == QuadSpace::World && atlasOn_ && atlasReady_ &&
+      (texture == nullptr || UiAtlas::FitsWorld(*texture))) {
+    if (texture == nullptr) {
+      QueueWorldAtlasQuads(quads, nullptr, blend);
+      return;
+    }
+    if (atlas_.WouldOverwrite(*texture) && pendingTexture_ == atlas_.Name()) Flush();
+    if (const UiAtlas::Place* place = atlas_.Find(*texture)) {
+      QueueWorldAtlasQuads(quads, place, blend);
+      return;
+    }
+  }
   if (space == QuadSpace::Screen && blend == BlendMode::Transparent && texture != nullptr &&
       atlasOn_ && atlasReady_ && UiAtlas::Fits(*texture)) {
     // A batch already on the atlas must be drawn before the atlas's texels change.
@@ -695,6 +736,39 @@ void GlRenderer::QueueAtlasQuads(std::span<const QuadVertex> quads, const UiAtla
     QuadVertex& v = pending_[i];
     v.uv = {ox + v.uv.x * sx, oy + v.uv.y * sy};
     v.sdf = mode;
+  }
+}
+
+void GlRenderer::QueueWorldAtlasQuads(std::span<const QuadVertex> quads,
+                                      const UiAtlas::Place* place, BlendMode blend) {
+  if (pendingSpace_ != QuadSpace::World || pendingTexture_ != atlas_.Name()) Flush();
+  pendingSpace_ = QuadSpace::World;
+  pendingTexture_ = atlas_.Name();
+  pendingBlend_ = BlendMode::Transparent;  // premultiplied, as Flush knows from the atlas
+  pendingClipped_ = false;
+  const std::size_t first = pending_.size();
+  pending_.insert(pending_.end(), quads.begin(), quads.end());
+  const std::uint8_t additive = blend == BlendMode::Additive ? 1 : 0;
+  if (place == nullptr) {
+    // Untextured: the font's solid texel, which samples white.
+    const Vector2 solid = font_.SolidUv() * atlas_.FontScale();
+    for (std::size_t i = first; i < pending_.size(); ++i) {
+      QuadVertex& v = pending_[i];
+      v.uv = solid;
+      v.place[2] = 0;
+      v.additive = additive;
+    }
+    return;
+  }
+  const std::uint16_t where[4] = {
+      static_cast<std::uint16_t>(place->x), static_cast<std::uint16_t>(place->y),
+      static_cast<std::uint16_t>(place->width), static_cast<std::uint16_t>(place->height)};
+  const std::uint8_t repeat = place->repeat ? 1 : 0;
+  for (std::size_t i = first; i < pending_.size(); ++i) {
+    QuadVertex& v = pending_[i];
+    std::copy(std::begin(where), std::end(where), std::begin(v.place));
+    v.repeat = repeat;
+    v.additive = additive;
   }
 }
 
@@ -764,10 +838,15 @@ void GlRenderer::Flush() {
   }
   if (pendingTexture_ == fontTexture_ && fontVersion_ != font_.Version()) UploadFont();
   const bool atlas = atlasReady_ && pendingTexture_ == atlas_.Name();
+  const bool worldAtlas = atlas && pendingSpace_ == QuadSpace::World;
   if (atlas) atlas_.SyncFont(font_);
   const Program& p = *quadProgram_;
   glUseProgram(p.id);
-  glUniform1i(p.atlas, atlas ? 1 : 0);
+  glUniform1i(p.atlas, worldAtlas ? 2 : (atlas ? 1 : 0));
+  if (worldAtlas) {
+    glUniform2f(p.atlasSize, static_cast<float>(atlas_.Width()),
+                static_cast<float>(atlas_.Height()));
+  }
   if (pendingSpace_ == QuadSpace::World) {
     glUniformMatrix4fv(p.matrix, 1, GL_FALSE, &viewProjection_[0][0]);
     glEnable(GL_DEPTH_TEST);
@@ -787,7 +866,14 @@ void GlRenderer::Flush() {
     glEnable(GL_SCISSOR_TEST);
     glScissor(x0, y0, x1 - x0, y1 - y0);
   }
-  ApplyBlend(pendingBlend_ == BlendMode::Opaque ? BlendMode::Transparent : pendingBlend_);
+  if (worldAtlas) {
+    // Premultiplied colour: alpha-blended quads leave their alpha, additive ones none.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+  } else {
+    ApplyBlend(pendingBlend_ == BlendMode::Opaque ? BlendMode::Transparent : pendingBlend_);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, pendingTexture_);
   glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);

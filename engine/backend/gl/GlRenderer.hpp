@@ -58,7 +58,8 @@ class GlRenderer {
                      BlendMode blend, std::span<const InstanceData> instances);
   // Four vertices per quad. A null texture samples white (or the font atlas's solid
   // texel, for screen quads that use FontAtlas::SolidUv). Consecutive calls with the
-  // same space, texture and blend share one draw call.
+  // same space, texture and blend share one draw call; so do consecutive world
+  // calls of any blend whose pictures the atlas holds (small, bilinear, no mipmaps).
   void DrawQuads(QuadSpace space, const Texture* texture, BlendMode blend,
                  std::span<const QuadVertex> quads);
   // Quads that sample the font atlas (glyphs and untextured UI rectangles).
@@ -99,6 +100,10 @@ class GlRenderer {
   // (null: they are font uvs).
   void QueueAtlasQuads(std::span<const QuadVertex> quads, const UiAtlas::Place* place);
   void RemapFontQuads(std::size_t first);
+  // Appends world `quads` to a batch on the atlas drawn with premultiplied
+  // blending, marked with their image's `place` (null: untextured) and blend.
+  void QueueWorldAtlasQuads(std::span<const QuadVertex> quads, const UiAtlas::Place* place,
+                            BlendMode blend);
   // Makes the pending batch a transparent screen batch on `texture` (drawing the last).
   void BeginScreenBatch(std::uint32_t texture);
   void EvictUnused();

@@ -13,19 +13,25 @@ constexpr int kAtlasWidth = 2048;
 
 int RoundUp(int v, int step) { return (v + step - 1) / step * step; }
 
-// Copies a w x h RGBA image into `out` with `g` texels of its edges repeated on
-// every side (clamp-to-edge, written out).
-void WithGutter(const std::uint8_t* pixels, int w, int h, int g, int outW, int outH,
+int WrapIndex(int i, int n) { return ((i % n) + n) % n; }
+
+// Copies a w x h RGBA image into `out` with a gutter of `g` texels on every
+// side: its edges repeated (clamp-to-edge, written out) or, for an image that
+// repeats, the texels from its opposite side (what wrapping reads there).
+void WithGutter(const std::uint8_t* pixels, int w, int h, int g, bool repeat, int outW, int outH,
                 std::vector<std::uint8_t>& out) {
   out.resize(static_cast<std::size_t>(outW) * static_cast<std::size_t>(outH) * 4);
+  const auto source = [&](int i, int n) {
+    return repeat ? WrapIndex(i - g, n) : std::clamp(i - g, 0, n - 1);
+  };
   for (int y = 0; y < outH; ++y) {
-    const int sy = std::clamp(y - g, 0, h - 1);
+    const int sy = source(y, h);
     const std::uint8_t* row =
         pixels + static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) * 4;
     std::uint8_t* dst =
         out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(outW) * 4;
     for (int x = 0; x < outW; ++x) {
-      const int sx = std::clamp(x - g, 0, w - 1);
+      const int sx = source(x, w);
       std::memcpy(dst + static_cast<std::size_t>(x) * 4, row + static_cast<std::size_t>(sx) * 4, 4);
     }
   }
@@ -69,6 +75,13 @@ bool UiAtlas::Fits(const Texture& t) {
          t.GetWrapMode() == TextureWrapMode::Clamp && t.GetFilterMode() == FilterMode::Bilinear;
 }
 
+bool UiAtlas::FitsWorld(const Texture& t) {
+  const TextureWrapMode wrap = t.GetWrapMode();
+  return t.Width() > 0 && t.Height() > 0 && t.Width() <= kMaxSide && t.Height() <= kMaxSide &&
+         (wrap == TextureWrapMode::Clamp || wrap == TextureWrapMode::Repeat) &&
+         t.GetFilterMode() == FilterMode::Bilinear && !t.MipMaps();
+}
+
 bool UiAtlas::WouldOverwrite(const Texture& texture) const {
   const auto it = entries_.find(texture.Id());
   return it != entries_.end() && it->second.packed && it->second.version != texture.Version();
@@ -80,7 +93,7 @@ const UiAtlas::Place* UiAtlas::Find(const Texture& texture) {
   if (found != entries_.end() && found->second.version == texture.Version()) {
     return found->second.packed ? &found->second.place : nullptr;
   }
-  if (!Fits(texture)) return nullptr;
+  if (!Fits(texture) && !FitsWorld(texture)) return nullptr;
   Entry& e = entries_[texture.Id()];
   e.version = texture.Version();
   if (!e.packed || e.place.width != texture.Width() || e.place.height != texture.Height()) {
@@ -88,6 +101,7 @@ const UiAtlas::Place* UiAtlas::Find(const Texture& texture) {
   }
   if (!e.packed) return nullptr;
   e.place.mipmaps = texture.MipMaps();
+  e.place.repeat = texture.GetWrapMode() == TextureWrapMode::Repeat;
   Upload(texture, e.place);
   return &e.place;
 }
@@ -154,7 +168,7 @@ void UiAtlas::Upload(const Texture& texture, const Place& place) {
       h = nh;
     }
     const int g = kGutter >> level;
-    WithGutter(pixels, w, h, g, w + 2 * g, h + 2 * g, scratch_);
+    WithGutter(pixels, w, h, g, place.repeat, w + 2 * g, h + 2 * g, scratch_);
     glTexSubImage2D(GL_TEXTURE_2D, level, (place.x - kGutter) >> level,
                     (place.y - kGutter) >> level, w + 2 * g, h + 2 * g, GL_RGBA, GL_UNSIGNED_BYTE,
                     scratch_.data());

@@ -1,7 +1,9 @@
 #pragma once
 // One texture for the whole screen-space pass: the font and the small UI
 // images share it, so a UI of text, panels and icons goes out in one draw call
-// however its images alternate, and in the order it was asked for.
+// however its images alternate, and in the order it was asked for. The small
+// pictures of world quads (particles, sprites) live here too, so that the
+// particles of every kind between two opaque things draw at once as well.
 //
 // Layout: the font at the origin, images packed on shelves to its right. An
 // image sits 16 texels in from its cell's corner (cells start on multiples of
@@ -12,7 +14,11 @@
 // The font and images without mipmaps are sampled at the full-size level (the
 // quad vertex says so), so they look as they did alone too.
 //
-// Only clamped, bilinear images up to kMaxSide texels a side are packed;
+// World pictures may also repeat: their gutter holds the texels from the
+// opposite side, which is what wrapping reads there, and the shader wraps the
+// uv inside the place. They have no mipmaps and are sampled at the full size.
+//
+// Only clamped, bilinear images up to kMaxSide texels a side are packed for the UI;
 // anything else, and anything once the shelves are full, keeps its own texture.
 // Space is not given back: the UI's images are few and live long.
 #include <cstdint>
@@ -36,6 +42,7 @@ class UiAtlas {
   struct Place {
     int x = 0, y = 0, width = 0, height = 0;
     bool mipmaps = false;
+    bool repeat = false;  // the image wraps (a world picture); else it clamps
   };
 
   // With a current GL context. `font` fixes the font's region; false if no
@@ -52,6 +59,9 @@ class UiAtlas {
 
   // True when `texture` may go in the atlas at all (format, size, sampling).
   static bool Fits(const Texture& texture);
+  // True when world quads may draw `texture` from the atlas: bilinear without
+  // mipmaps, clamped or repeating, within the size limit.
+  static bool FitsWorld(const Texture& texture);
   // The image's place, packed and uploaded on first use or after it changed;
   // null when it does not fit or there is no room.
   const Place* Find(const Texture& texture);
