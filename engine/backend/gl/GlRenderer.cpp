@@ -30,6 +30,7 @@ layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iEmission;
 layout(location = 10) in vec4 iParams;
 layout(location = 11) in vec4 iTexST;
+layout(location = 12) in vec4 iGlow;
 uniform mat4 uViewProjection;
 uniform vec4 uCrackST;
 out vec3 vWorld;
@@ -40,6 +41,7 @@ out vec2 vCrackUv;
 out vec4 vColor;
 out vec3 vEmission;
 out vec2 vParams;
+flat out vec4 vGlow;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -51,6 +53,7 @@ void main() {
   vColor = iColor * aColor;
   vEmission = iEmission.rgb;
   vParams = iParams.xy;
+  vGlow = iGlow;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -63,7 +66,6 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
-uniform vec4 uGlowColor;
 uniform int uLit;
 uniform int uCrack;
 in vec3 vWorld;
@@ -74,6 +76,7 @@ in vec2 vCrackUv;
 in vec4 vColor;
 in vec3 vEmission;
 in vec2 vParams;
+flat in vec4 vGlow;
 out vec4 fragColor;
 void main() {
   vec4 albedo = texture(uMainTex, vUv) * vColor;
@@ -88,14 +91,14 @@ void main() {
     vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
     float specular = diffuse > 0.0 ? pow(max(dot(n, normalize(l + v)), 0.0), 48.0) * 0.2 : 0.0;
     color = albedo.rgb * (ambient + uLightColor * diffuse) + uLightColor * specular;
-    if (vParams.x > 0.0 && uGlowColor.a > 0.0) {
+    if (vParams.x > 0.0 && vGlow.a > 0.0) {
       // Glow towards the edges of each face (its uv square) and where the surface
       // turns away; a higher tightness keeps it thinner.
       vec2 e = abs(vFaceUv - 0.5) * 2.0;
       float edge = clamp(max(e.x, e.y), 0.0, 1.0);
       float rim = 1.0 - max(dot(n, v), 0.0);
       float glow = pow(max(edge, rim), vParams.x);
-      color += uGlowColor.rgb * uGlowColor.a * glow;
+      color += vGlow.rgb * vGlow.a * glow;
     }
   }
   if (uCrack == 1 && vParams.y > 0.0) {
@@ -251,7 +254,7 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 struct GlRenderer::Program {
   GLuint id = 0;
   GLint viewProjection = -1, crackST = -1, mainTex = -1, crackTex = -1, lightDirection = -1,
-        lightColor = -1, ambient = -1, cameraPosition = -1, glowColor = -1, lit = -1, crack = -1;
+        lightColor = -1, ambient = -1, cameraPosition = -1, lit = -1, crack = -1;
   GLint matrix = -1, tex = -1, atlas = -1, atlasSize = -1;
 
   ~Program() {
@@ -346,7 +349,6 @@ bool GlRenderer::Init(int samples, std::string* error) {
   m.lightColor = m.At("uLightColor");
   m.ambient = m.At("uAmbient");
   m.cameraPosition = m.At("uCameraPosition");
-  m.glowColor = m.At("uGlowColor");
   m.lit = m.At("uLit");
   m.crack = m.At("uCrack");
   glUseProgram(m.id);
@@ -375,6 +377,7 @@ bool GlRenderer::Init(int samples, std::string* error) {
   atlasReady_ = atlas_.Init(font_);
 
   glGenBuffers(1, &instanceBuffer_);
+  glGenBuffers(1, &glowBuffer_);
   glGenBuffers(1, &quadBuffer_);
   glGenBuffers(1, &quadIndices_);
   glGenVertexArrays(1, &quadVao_);
@@ -430,8 +433,8 @@ void GlRenderer::Shutdown() {
   glDeleteTextures(2, textures);
   atlas_.Shutdown();
   atlasReady_ = false;
-  const GLuint buffers[] = {instanceBuffer_, quadBuffer_, quadIndices_};
-  glDeleteBuffers(3, buffers);
+  const GLuint buffers[] = {instanceBuffer_, glowBuffer_, quadBuffer_, quadIndices_};
+  glDeleteBuffers(4, buffers);
   glDeleteVertexArrays(1, &quadVao_);
   quadIndexCapacity_ = 0;  // a later Init makes a new, empty index buffer
   target_.reset();
@@ -566,6 +569,12 @@ GlRenderer::MeshGpu& GlRenderer::UploadMesh(const Mesh& mesh) {
       glVertexAttribPointer(8 + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), Offset(fields[i]));
       glVertexAttribDivisor(8 + i, 1);
     }
+    // The glow colour, per instance so that materials that differ only in it
+    // (and in the per-instance values) share a draw.
+    glBindBuffer(GL_ARRAY_BUFFER, glowBuffer_);
+    glEnableVertexAttribArray(12);
+    glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, sizeof(Vector4), Offset(0));
+    glVertexAttribDivisor(12, 1);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
     glBindVertexArray(0);
   }
@@ -624,10 +633,57 @@ std::uint32_t GlRenderer::TextureName(const Texture* texture) {
   return gpu.name;
 }
 
+bool GlRenderer::ShareDraw(const MeshBatch& a, const MeshBatch& b) {
+  if (a.mesh != b.mesh || a.mainTexture != b.mainTexture || a.blend != b.blend ||
+      a.blend != BlendMode::Opaque || !a.material || !b.material) {
+    return false;
+  }
+  const Material& x = *a.material;
+  const Material& y = *b.material;
+  if (x.ShaderName() != y.ShaderName()) return false;
+  if (x.ShaderName() != "Lit") return true;
+  // What else the mesh program takes from the material, as uniforms.
+  const int crackTex = shader_ids::CrackTex();
+  if (x.GetTexture(crackTex) != y.GetTexture(crackTex)) return false;
+  return !x.GetTexture(crackTex) ||
+         x.GetVector(shader_ids::CrackTexST()) == y.GetVector(shader_ids::CrackTexST());
+}
+
 void GlRenderer::DrawMeshBatch(const Mesh& mesh, const Material& material,
                                const Texture* mainTexture, BlendMode blend,
                                std::span<const InstanceData> instances) {
   if (instances.empty() || mesh.Indices().empty()) return;
+  const bool lit = material.ShaderName() == "Lit";
+  glows_.assign(instances.size(),
+                lit ? material.GetColor(shader_ids::GlowColor()).ToVector4() : Vector4(0.0f));
+  DrawInstances(mesh, material, mainTexture, blend, instances);
+}
+
+void GlRenderer::DrawMeshBatches(std::span<const MeshBatch* const> batches) {
+  if (batches.empty()) return;
+  const MeshBatch& first = *batches.front();
+  if (batches.size() == 1) {
+    DrawMeshBatch(*first.mesh, *first.material, first.mainTexture.get(), first.blend,
+                  first.instances);
+    return;
+  }
+  groupInstances_.clear();
+  glows_.clear();
+  for (const MeshBatch* b : batches) {
+    groupInstances_.insert(groupInstances_.end(), b->instances.begin(), b->instances.end());
+    const bool lit = b->material->ShaderName() == "Lit";
+    const Vector4 glow =
+        lit ? b->material->GetColor(shader_ids::GlowColor()).ToVector4() : Vector4(0.0f);
+    glows_.insert(glows_.end(), b->instances.size(), glow);
+  }
+  if (groupInstances_.empty() || first.mesh->Indices().empty()) return;
+  DrawInstances(*first.mesh, *first.material, first.mainTexture.get(), first.blend,
+                groupInstances_);
+}
+
+void GlRenderer::DrawInstances(const Mesh& mesh, const Material& material,
+                               const Texture* mainTexture, BlendMode blend,
+                               std::span<const InstanceData> instances) {
   Flush();
   MeshGpu& gpu = UploadMesh(mesh);
   const Program& p = *meshProgram_;
@@ -641,8 +697,6 @@ void GlRenderer::DrawMeshBatch(const Mesh& mesh, const Material& material,
   glUniform3fv(p.cameraPosition, 1, &cameraPosition_[0]);
   const bool lit = material.ShaderName() == "Lit";
   glUniform1i(p.lit, lit ? 1 : 0);
-  const Color glow = lit ? material.GetColor(shader_ids::GlowColor()) : Color::Clear();
-  glUniform4f(p.glowColor, glow.r, glow.g, glow.b, glow.a);
   const std::shared_ptr<Texture> crack =
       lit ? material.GetTexture(shader_ids::CrackTex()) : nullptr;
   glUniform1i(p.crack, crack ? 1 : 0);
@@ -664,6 +718,9 @@ void GlRenderer::DrawMeshBatch(const Mesh& mesh, const Material& material,
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(),
                GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, glowBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(glows_.size() * sizeof(Vector4)),
+               glows_.data(), GL_STREAM_DRAW);
   glBindVertexArray(gpu.vao);
   glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(instances.size()));

@@ -56,6 +56,14 @@ class GlRenderer {
 
   void DrawMeshBatch(const Mesh& mesh, const Material& material, const Texture* mainTexture,
                      BlendMode blend, std::span<const InstanceData> instances);
+  // Whether two opaque batches can go out in one instanced draw: one mesh, main
+  // texture and shader, and the material inputs the program takes per draw
+  // (the crack texture and its tiling) alike. Colours and the per-instance
+  // values may differ: they travel with each instance.
+  static bool ShareDraw(const MeshBatch& a, const MeshBatch& b);
+  // Batches that ShareDraw with the first, in one draw call, each instance with
+  // its own batch's material values.
+  void DrawMeshBatches(std::span<const MeshBatch* const> batches);
   // Four vertices per quad. A null texture samples white (or the font atlas's solid
   // texel, for screen quads that use FontAtlas::SolidUv). Consecutive calls with the
   // same space, texture and blend share one draw call; so do consecutive world
@@ -90,6 +98,9 @@ class GlRenderer {
   struct Target;
 
   MeshGpu& UploadMesh(const Mesh& mesh);
+  // One instanced draw of `instances`, their glow colours in glows_.
+  void DrawInstances(const Mesh& mesh, const Material& material, const Texture* mainTexture,
+                     BlendMode blend, std::span<const InstanceData> instances);
   std::uint32_t TextureName(const Texture* texture);
   void ApplyBlend(BlendMode blend);
   void Flush();
@@ -122,6 +133,9 @@ class GlRenderer {
   std::uint64_t fontVersion_ = 0;
   std::uint32_t whiteTexture_ = 0;
   std::uint32_t instanceBuffer_ = 0;
+  std::uint32_t glowBuffer_ = 0;              // a glow colour per instance, beside instanceBuffer_
+  std::vector<InstanceData> groupInstances_;  // scratch of DrawMeshBatches
+  std::vector<Vector4> glows_;                // the glow colours of the draw being made
   std::uint32_t quadVao_ = 0;
   std::uint32_t quadBuffer_ = 0;
   std::uint32_t quadIndices_ = 0;
