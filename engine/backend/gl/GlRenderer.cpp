@@ -136,7 +136,6 @@ constexpr const char* kQuadFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D uTex;
 uniform int uAtlas;
-uniform vec2 uAtlasSize;
 in vec2 vUv;
 in vec4 vColor;
 in float vSdf;
@@ -149,12 +148,22 @@ void main() {
     // A world quad on the atlas: its uv wraps or clamps inside the image's
     // place, as on a texture of its own. The colour leaves premultiplied, with
     // no alpha where it adds light, so blended and additive quads share a draw.
-    vec2 uv = vUv;
+    // Filtered here, from texels fetched at level 0: the sampler's own filtering
+    // of a texture this wide snaps to texels on some drivers (llvmpipe).
+    vec4 c;
     if (vPlace.z > 0.0) {
       vec2 local = vFlags.x > 0.5 ? fract(vUv) : clamp(vUv, 0.0, 1.0);
-      uv = (vPlace.xy + local * vPlace.zw) / uAtlasSize;
+      vec2 s = local * vPlace.zw - 0.5;
+      vec2 i0 = floor(s);
+      vec2 f = s - i0;
+      ivec2 p = ivec2(vPlace.xy + i0);
+      vec4 below = mix(texelFetch(uTex, p, 0), texelFetch(uTex, p + ivec2(1, 0), 0), f.x);
+      vec4 above =
+          mix(texelFetch(uTex, p + ivec2(0, 1), 0), texelFetch(uTex, p + ivec2(1, 1), 0), f.x);
+      c = mix(below, above, f.y) * vColor;
+    } else {
+      c = textureLod(uTex, vUv, 0.0) * vColor;  // the solid texel
     }
-    vec4 c = textureLod(uTex, uv, 0.0) * vColor;
     fragColor = vec4(c.rgb * c.a, vFlags.y > 0.5 ? 0.0 : c.a);
     return;
   }
@@ -255,7 +264,7 @@ struct GlRenderer::Program {
   GLuint id = 0;
   GLint viewProjection = -1, crackST = -1, mainTex = -1, crackTex = -1, lightDirection = -1,
         lightColor = -1, ambient = -1, cameraPosition = -1, lit = -1, crack = -1;
-  GLint matrix = -1, tex = -1, atlas = -1, atlasSize = -1;
+  GLint matrix = -1, tex = -1, atlas = -1;
 
   ~Program() {
     if (id != 0) glDeleteProgram(id);
@@ -358,7 +367,6 @@ bool GlRenderer::Init(int samples, std::string* error) {
   q.matrix = q.At("uMatrix");
   q.tex = q.At("uTex");
   q.atlas = q.At("uAtlas");
-  q.atlasSize = q.At("uAtlasSize");
   glUseProgram(q.id);
   glUniform1i(q.tex, 0);
 
@@ -900,10 +908,6 @@ void GlRenderer::Flush() {
   const Program& p = *quadProgram_;
   glUseProgram(p.id);
   glUniform1i(p.atlas, worldAtlas ? 2 : (atlas ? 1 : 0));
-  if (worldAtlas) {
-    glUniform2f(p.atlasSize, static_cast<float>(atlas_.Width()),
-                static_cast<float>(atlas_.Height()));
-  }
   if (pendingSpace_ == QuadSpace::World) {
     glUniformMatrix4fv(p.matrix, 1, GL_FALSE, &viewProjection_[0][0]);
     glEnable(GL_DEPTH_TEST);
