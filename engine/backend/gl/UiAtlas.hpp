@@ -36,7 +36,8 @@ class UiAtlas {
  public:
   static constexpr int kGutter = 16;
   static constexpr int kLevels = 5;  // levels 0..4: the gutter keeps those exact
-  static constexpr int kMaxSide = 256;
+  // The upgrade panel's cards (240 x 330) fit, so an open panel is one draw too.
+  static constexpr int kMaxSide = 384;
 
   // Where an image went, in texels of the atlas, and how to sample it.
   struct Place {
