@@ -76,8 +76,9 @@ class GlRenderer {
   // Screen quads drawn from now on show only inside `clip` (pixels); null: everywhere.
   void SetScreenClip(const Rect* clip);
   // Screen quads of the font and of small images share one texture (UiAtlas) and
-  // so one draw call where they follow each other; on by default. Off, each
-  // image draws from its own texture (the frames look the same).
+  // so one draw call where they follow each other; so do world quads of small
+  // pictures, alpha-blended and additive alike. On by default. Off, each image
+  // draws from its own texture (the frames look the same, up to rounding).
   void SetUiAtlas(bool on) { atlasOn_ = on; }
   void EndFrame();
 
