@@ -10,6 +10,10 @@ namespace engine {
 namespace {
 
 constexpr int kAtlasWidth = 2048;
+// Beside a font of 1024 rows, the game's UI images and world pictures fill
+// shelves about 1040 rows high (the upgrade card alone takes 368): a little
+// more than the font's height keeps every one of them on the atlas.
+constexpr int kAtlasMinHeight = 1280;
 
 int RoundUp(int v, int step) { return (v + step - 1) / step * step; }
 
@@ -42,7 +46,7 @@ void WithGutter(const std::uint8_t* pixels, int w, int h, int g, bool repeat, in
 bool UiAtlas::Init(const FontAtlas& font) {
   Shutdown();
   width_ = kAtlasWidth;
-  height_ = RoundUp(std::max(font.Height(), kMaxSide + 2 * kGutter), kGutter);
+  height_ = RoundUp(std::max({font.Height(), kMaxSide + 2 * kGutter, kAtlasMinHeight}), kGutter);
   shelvesX_ = RoundUp(font.Width() + kGutter, kGutter);
   if (shelvesX_ + kMaxSide + 2 * kGutter > width_) return false;
   fontScale_ = {static_cast<float>(font.Width()) / static_cast<float>(width_),
