@@ -17,6 +17,9 @@ namespace {
 // GPU copies not drawn for this many frames are freed.
 constexpr std::uint64_t kEvictAfterFrames = 300;
 
+// Room for the game's particle and beam pictures many times over.
+constexpr Vector2Int kWorldAtlasSize{1024, 512};
+
 constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -148,8 +151,9 @@ void main() {
     // A world quad on the atlas: its uv wraps or clamps inside the image's
     // place, as on a texture of its own. The colour leaves premultiplied, with
     // no alpha where it adds light, so blended and additive quads share a draw.
-    // Filtered here, from texels fetched at level 0: the sampler's own filtering
-    // of a texture this wide snaps to texels on some drivers (llvmpipe).
+    // Wrapped or clamped in the place, then filtered here from texels fetched
+    // at level 0: the sampler's own filtering of uvs made here snapped to
+    // texels on llvmpipe. Quads whose uvs were moved into place come plain.
     vec4 c;
     if (vPlace.z > 0.0) {
       vec2 local = vFlags.x > 0.5 ? fract(vUv) : clamp(vUv, 0.0, 1.0);
@@ -162,7 +166,7 @@ void main() {
           mix(texelFetch(uTex, p + ivec2(0, 1), 0), texelFetch(uTex, p + ivec2(1, 1), 0), f.x);
       c = mix(below, above, f.y) * vColor;
     } else {
-      c = textureLod(uTex, vUv, 0.0) * vColor;  // the solid texel
+      c = texture(uTex, vUv) * vColor;
     }
     fragColor = vec4(c.rgb * c.a, vFlags.y > 0.5 ? 0.0 : c.a);
     return;
@@ -383,6 +387,7 @@ bool GlRenderer::Init(int samples, std::string* error) {
   glGenTextures(1, &fontTexture_);
   UploadFont();
   atlasReady_ = atlas_.Init(font_);
+  worldAtlasReady_ = worldAtlas_.InitWorld(kWorldAtlasSize.x, kWorldAtlasSize.y);
 
   glGenBuffers(1, &instanceBuffer_);
   glGenBuffers(1, &glowBuffer_);
@@ -441,6 +446,8 @@ void GlRenderer::Shutdown() {
   glDeleteTextures(2, textures);
   atlas_.Shutdown();
   atlasReady_ = false;
+  worldAtlas_.Shutdown();
+  worldAtlasReady_ = false;
   const GLuint buffers[] = {instanceBuffer_, glowBuffer_, quadBuffer_, quadIndices_};
   glDeleteBuffers(4, buffers);
   glDeleteVertexArrays(1, &quadVao_);
@@ -739,14 +746,14 @@ void GlRenderer::DrawInstances(const Mesh& mesh, const Material& material,
 void GlRenderer::DrawQuads(QuadSpace space, const Texture* texture, BlendMode blend,
                            std::span<const QuadVertex> quads) {
   if (quads.empty()) return;
-  if (space == QuadSpace::World && atlasOn_ && atlasReady_ &&
+  if (space == QuadSpace::World && atlasOn_ && worldAtlasReady_ &&
       (texture == nullptr || UiAtlas::FitsWorld(*texture))) {
     if (texture == nullptr) {
       QueueWorldAtlasQuads(quads, nullptr, blend);
       return;
     }
-    if (atlas_.WouldOverwrite(*texture) && pendingTexture_ == atlas_.Name()) Flush();
-    if (const UiAtlas::Place* place = atlas_.Find(*texture)) {
+    if (worldAtlas_.WouldOverwrite(*texture) && pendingTexture_ == worldAtlas_.Name()) Flush();
+    if (const UiAtlas::Place* place = worldAtlas_.Find(*texture)) {
       QueueWorldAtlasQuads(quads, place, blend);
       return;
     }
@@ -806,17 +813,17 @@ void GlRenderer::QueueAtlasQuads(std::span<const QuadVertex> quads, const UiAtla
 
 void GlRenderer::QueueWorldAtlasQuads(std::span<const QuadVertex> quads,
                                       const UiAtlas::Place* place, BlendMode blend) {
-  if (pendingSpace_ != QuadSpace::World || pendingTexture_ != atlas_.Name()) Flush();
+  if (pendingSpace_ != QuadSpace::World || pendingTexture_ != worldAtlas_.Name()) Flush();
   pendingSpace_ = QuadSpace::World;
-  pendingTexture_ = atlas_.Name();
+  pendingTexture_ = worldAtlas_.Name();
   pendingBlend_ = BlendMode::Transparent;  // premultiplied, as Flush knows from the atlas
   pendingClipped_ = false;
   const std::size_t first = pending_.size();
   pending_.insert(pending_.end(), quads.begin(), quads.end());
   const std::uint8_t additive = blend == BlendMode::Additive ? 1 : 0;
   if (place == nullptr) {
-    // Untextured: the font's solid texel, which samples white.
-    const Vector2 solid = font_.SolidUv() * atlas_.FontScale();
+    // Untextured: the atlas's white cell.
+    const Vector2 solid = worldAtlas_.SolidUv();
     for (std::size_t i = first; i < pending_.size(); ++i) {
       QuadVertex& v = pending_[i];
       v.uv = solid;
@@ -829,11 +836,32 @@ void GlRenderer::QueueWorldAtlasQuads(std::span<const QuadVertex> quads,
       static_cast<std::uint16_t>(place->x), static_cast<std::uint16_t>(place->y),
       static_cast<std::uint16_t>(place->width), static_cast<std::uint16_t>(place->height)};
   const std::uint8_t repeat = place->repeat ? 1 : 0;
-  for (std::size_t i = first; i < pending_.size(); ++i) {
-    QuadVertex& v = pending_[i];
-    std::copy(std::begin(where), std::end(where), std::begin(v.place));
-    v.repeat = repeat;
-    v.additive = additive;
+  const Vector2 size(static_cast<float>(worldAtlas_.Width()),
+                     static_cast<float>(worldAtlas_.Height()));
+  const Vector2 scale =
+      Vector2(static_cast<float>(place->width), static_cast<float>(place->height)) / size;
+  const Vector2 offset = Vector2(static_cast<float>(place->x), static_cast<float>(place->y)) / size;
+  const auto inside = [](const QuadVertex& v) {
+    return v.uv.x >= 0.0f && v.uv.x <= 1.0f && v.uv.y >= 0.0f && v.uv.y <= 1.0f;
+  };
+  for (std::size_t q = first; q + 4 <= pending_.size(); q += 4) {
+    QuadVertex* quad = &pending_[q];
+    if (!place->repeat && std::all_of(quad, quad + 4, inside)) {
+      // Within the picture: its uvs move into its place, and the sampler filters
+      // them as it would on its own texture (the common case, and the cheap one).
+      for (int k = 0; k < 4; ++k) {
+        quad[k].uv = offset + quad[k].uv * scale;
+        quad[k].place[2] = 0;
+        quad[k].additive = additive;
+      }
+      continue;
+    }
+    // Wrapping or clamping uvs: the shader keeps them inside the place.
+    for (int k = 0; k < 4; ++k) {
+      std::copy(std::begin(where), std::end(where), std::begin(quad[k].place));
+      quad[k].repeat = repeat;
+      quad[k].additive = additive;
+    }
   }
 }
 
@@ -903,7 +931,7 @@ void GlRenderer::Flush() {
   }
   if (pendingTexture_ == fontTexture_ && fontVersion_ != font_.Version()) UploadFont();
   const bool atlas = atlasReady_ && pendingTexture_ == atlas_.Name();
-  const bool worldAtlas = atlas && pendingSpace_ == QuadSpace::World;
+  const bool worldAtlas = worldAtlasReady_ && pendingTexture_ == worldAtlas_.Name();
   if (atlas) atlas_.SyncFont(font_);
   const Program& p = *quadProgram_;
   glUseProgram(p.id);

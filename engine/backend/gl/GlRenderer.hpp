@@ -128,6 +128,8 @@ class GlRenderer {
   std::unordered_map<std::uint64_t, TextureGpu> textures_;
   FontAtlas font_;
   UiAtlas atlas_;
+  UiAtlas worldAtlas_;  // the pictures of world quads
+  bool worldAtlasReady_ = false;
   bool atlasOn_ = true;
   bool atlasReady_ = false;  // atlas_ was made
   std::uint32_t fontTexture_ = 0;

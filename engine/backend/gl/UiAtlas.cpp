@@ -65,6 +65,30 @@ bool UiAtlas::Init(const FontAtlas& font) {
   return true;
 }
 
+bool UiAtlas::InitWorld(int width, int height) {
+  Shutdown();
+  width_ = width;
+  height_ = height;
+  shelvesX_ = kGutter;  // a column for the white cell
+  if (shelvesX_ + kMaxSide + 2 * kGutter > width_ || kMaxSide + 2 * kGutter > height_) {
+    return false;
+  }
+  glGenTextures(1, &name_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width_, height_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  scratch_.assign(static_cast<std::size_t>(kGutter) * kGutter * 4, 255);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kGutter, kGutter, GL_RGBA, GL_UNSIGNED_BYTE,
+                  scratch_.data());
+  solidUv_ = {0.5f * kGutter / static_cast<float>(width_),
+              0.5f * kGutter / static_cast<float>(height_)};
+  return true;
+}
+
 void UiAtlas::Shutdown() {
   if (name_ != 0) glDeleteTextures(1, &name_);
   name_ = 0;

@@ -2,8 +2,10 @@
 // One texture for the whole screen-space pass: the font and the small UI
 // images share it, so a UI of text, panels and icons goes out in one draw call
 // however its images alternate, and in the order it was asked for. The small
-// pictures of world quads (particles, sprites) live here too, so that the
-// particles of every kind between two opaque things draw at once as well.
+// pictures of world quads (particles, sprites) get an atlas of their own, of
+// one level and without the font (InitWorld), so that the particles of every
+// kind between two opaque things draw at once as well: a texture with mipmaps
+// samples much slower on llvmpipe, even at its full-size level.
 //
 // Layout: the font at the origin, images packed on shelves to its right. An
 // image sits 16 texels in from its cell's corner (cells start on multiples of
@@ -49,6 +51,11 @@ class UiAtlas {
   // With a current GL context. `font` fixes the font's region; false if no
   // atlas of a useful size could be made (the renderer then does without).
   bool Init(const FontAtlas& font);
+  // With a current GL context: an atlas for world pictures only, of one level
+  // (the sampler filters it as it does their own textures, and as fast), with
+  // a white cell at its corner for untextured quads (SolidUv).
+  bool InitWorld(int width, int height);
+  Vector2 SolidUv() const { return solidUv_; }
   // Frees the GL texture; the context must still be current.
   void Shutdown();
 
@@ -91,6 +98,7 @@ class UiAtlas {
   int shelvesX_ = 0;  // where the images start, right of the font
   int nextShelfY_ = 0;
   Vector2 fontScale_{1.0f};
+  Vector2 solidUv_{0.0f};
   std::uint64_t fontVersion_ = 0;
   std::vector<Shelf> shelves_;
   std::unordered_map<std::uint64_t, Entry> entries_;  // by Texture::Id
