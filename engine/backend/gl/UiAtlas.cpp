@@ -10,9 +10,9 @@ namespace engine {
 namespace {
 
 constexpr int kAtlasWidth = 2048;
-// Beside a font of 1024 rows, the game's UI images and world pictures fill
-// shelves about 1040 rows high (the upgrade card alone takes 368): a little
-// more than the font's height keeps every one of them on the atlas.
+// Beside a font of 1024 rows, the game's UI images fill shelves about 1040
+// rows high (the upgrade card alone takes 368): a little more than the font's
+// height keeps every one of them on the atlas.
 constexpr int kAtlasMinHeight = 1280;
 
 int RoundUp(int v, int step) { return (v + step - 1) / step * step; }
