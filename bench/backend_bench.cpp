@@ -1,5 +1,6 @@
 // Frames through the SDL / OpenGL ES backend on the offscreen driver: the demo
-// scene at the default window size, and instanced cubes by count. Each
+// scene at the default window size, instanced cubes by count, and particles of
+// several kinds with a small transparent mesh among them. Each
 // iteration steps the world, draws, and waits for the GPU, so the time is a
 // whole frame. On llvmpipe the thread count matters: compare with
 // LP_NUM_THREADS=2, what a small CI machine has.
@@ -18,6 +19,9 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/ProceduralTexture.hpp"
+#include "engine/render/Texture.hpp"
 
 namespace {
 
@@ -87,6 +91,59 @@ BENCHMARK(BM_InstancedCubes720x1280)
     ->Args({0, 10})
     ->Args({0, 1000})
     ->Args({4, 1000})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+// Arguments: multisampling, world atlas (0 off, 1 on). Twelve systems of three
+// kinds (alpha-blended chips, additive dots, additive repeating streaks) around
+// an alpha-blended square: with the atlas one draw for all, without one a kind
+// between the square's draw and the next.
+void BM_ParticleKinds540x960(benchmark::State& state) {
+  auto backend = Open({540, 960}, state);
+  if (!backend) return;
+  backend->Renderer().SetUiAtlas(state.range(1) != 0);
+  engine::World world;
+  world.GetRandom().Seed(7);
+  auto* eye = world.CreateObject("camera");
+  eye->GetTransform().SetPosition({0.0f, 6.0f, -6.0f});
+  eye->GetTransform().LookAt(engine::Vector3(0.0f));
+  eye->AddComponent<engine::Camera>();
+  world.CreateObject("sun")->AddComponent<engine::Light>();
+  auto chip = engine::ProceduralTexture::SoftDot(16, 0.8f);
+  auto dot = engine::ProceduralTexture::SoftDot(32, 0.3f);
+  auto beam = engine::ProceduralTexture::LaserBeam(128, 32, engine::Color::White(),
+                                                   engine::Color(0.3f, 0.6f, 1.0f), 4);
+  std::shared_ptr<engine::Material> kinds[3] = {engine::Material::Create("Sprite"),
+                                                engine::Material::Create("UnlitAdditive"),
+                                                engine::Material::Create("UnlitAdditive")};
+  kinds[0]->SetMainTexture(chip);
+  kinds[1]->SetMainTexture(dot);
+  kinds[2]->SetMainTexture(beam);
+  kinds[2]->SetTextureScale("_MainTex", {3.0f, 1.0f});
+  for (int i = 0; i < 12; ++i) {
+    auto* o = world.CreateObject("fx");
+    o->GetTransform().SetPosition(
+        {static_cast<float>(i % 4) - 1.5f, 0.0f, static_cast<float>(i / 4) - 1.0f});
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->SetSharedMaterial(kinds[i % 3]);
+    ps->Main().startLifetime = 0.8f;
+    ps->Main().startSpeed = 2.0f;
+    ps->Main().startSize = 0.2f;
+    ps->Main().maxParticles = 64;
+    ps->Emission().rateOverTime = 60.0f;
+  }
+  auto area = engine::Material::Create("Unlit");
+  area->SetBlendMode(engine::BlendMode::Transparent);
+  area->SetMainColor(engine::Color(0.45f, 0.95f, 1.0f, 0.55f));
+  auto* square = world.CreateObject("area");
+  square->GetTransform().SetLocalScale(engine::Vector3(2.0f));
+  square->GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  square->AddComponent<engine::MeshRenderer>(engine::Mesh::Quad(), area);
+  Run(world, *backend, state);
+}
+BENCHMARK(BM_ParticleKinds540x960)
+    ->Args({4, 0})
+    ->Args({4, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 

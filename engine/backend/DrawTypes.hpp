@@ -22,8 +22,16 @@ struct QuadVertex {
   Vector2 uv{0.0f};
   std::uint32_t rgba = 0xFFFFFFFFu;  // bytes r, g, b, a in memory order
   float sdf = 0.0f;
+  // Set by the renderer for world quads drawn from its shared atlas: the
+  // image's place there in texels (x, y, width, height; width 0: `uv` is
+  // already an atlas uv), whether the image repeats (else it clamps) and
+  // whether the quad adds its light rather than blending over.
+  std::uint16_t place[4] = {0, 0, 0, 0};
+  std::uint8_t repeat = 0;
+  std::uint8_t additive = 0;
+  std::uint8_t unused[2] = {0, 0};
 };
-static_assert(sizeof(QuadVertex) == 28, "vertex layout is uploaded raw");
+static_assert(sizeof(QuadVertex) == 40, "vertex layout is uploaded raw");
 
 // Packs a colour (clamped to 0..1) into QuadVertex::rgba.
 inline std::uint32_t PackColor(const Color& c) {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
+
 namespace engine::QuadBuilder {
 namespace {
 
@@ -63,6 +66,46 @@ void AppendSprite(const SpriteDraw& sprite, std::vector<QuadVertex>& out) {
   const Matrix4x4& m = sprite.model;
   Push(out, MultiplyPoint(m, {0, 0, 0}), MultiplyPoint(m, {1, 0, 0}), MultiplyPoint(m, {1, 1, 0}),
        MultiplyPoint(m, {0, 1, 0}), sprite.uvRect, PackColor(sprite.color));
+}
+
+bool MeshFitsQuads(const MeshBatch& batch) {
+  constexpr std::size_t kMostTriangles = 256;
+  if (!batch.mesh || !batch.material || batch.blend == BlendMode::Opaque) return false;
+  if (batch.material->ShaderName() == "Lit") return false;
+  if (batch.mesh->Indices().size() / 3 * batch.instances.size() > kMostTriangles) return false;
+  const auto within = [](const Vector4& c) {
+    return glm::all(glm::greaterThanEqual(c, Vector4(0.0f))) &&
+           glm::all(glm::lessThanEqual(c, Vector4(1.0f)));
+  };
+  for (const Color& c : batch.mesh->Colors()) {
+    if (!within(c.ToVector4())) return false;
+  }
+  for (const InstanceData& d : batch.instances) {
+    if (Vector3(d.emission) != Vector3(0.0f) || !within(d.color)) return false;
+  }
+  return true;
+}
+
+void AppendMeshTriangles(const MeshBatch& batch, std::vector<QuadVertex>& out) {
+  const Mesh& mesh = *batch.mesh;
+  const auto& positions = mesh.Positions();
+  const auto& uvs = mesh.Uvs();
+  const auto& colors = mesh.Colors();
+  const auto& indices = mesh.Indices();
+  for (const InstanceData& d : batch.instances) {
+    const Color tint(d.color.x, d.color.y, d.color.z, d.color.w);
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+      QuadVertex corner[3];
+      for (int k = 0; k < 3; ++k) {
+        const std::uint32_t i = indices[t + static_cast<std::size_t>(k)];
+        const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2(0.0f);
+        corner[k].position = MultiplyPoint(d.model, positions[i]);
+        corner[k].uv = uv * Vector2(d.texST) + Vector2(d.texST.z, d.texST.w);
+        corner[k].rgba = PackColor(i < colors.size() ? tint * colors[i] : tint);
+      }
+      out.insert(out.end(), {corner[0], corner[1], corner[2], corner[2]});
+    }
+  }
 }
 
 void AppendRect(const Rect& rect, const Vector4& uv, std::uint32_t rgba,

@@ -17,6 +17,9 @@ namespace {
 // GPU copies not drawn for this many frames are freed.
 constexpr std::uint64_t kEvictAfterFrames = 300;
 
+// Room for the game's particle and beam pictures many times over.
+constexpr Vector2Int kWorldAtlasSize{1024, 512};
+
 constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -30,6 +33,7 @@ layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iEmission;
 layout(location = 10) in vec4 iParams;
 layout(location = 11) in vec4 iTexST;
+layout(location = 12) in vec4 iGlow;
 uniform mat4 uViewProjection;
 uniform vec4 uCrackST;
 out vec3 vWorld;
@@ -40,6 +44,7 @@ out vec2 vCrackUv;
 out vec4 vColor;
 out vec3 vEmission;
 out vec2 vParams;
+flat out vec4 vGlow;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -51,6 +56,7 @@ void main() {
   vColor = iColor * aColor;
   vEmission = iEmission.rgb;
   vParams = iParams.xy;
+  vGlow = iGlow;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -63,7 +69,6 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
-uniform vec4 uGlowColor;
 uniform int uLit;
 uniform int uCrack;
 in vec3 vWorld;
@@ -74,6 +79,7 @@ in vec2 vCrackUv;
 in vec4 vColor;
 in vec3 vEmission;
 in vec2 vParams;
+flat in vec4 vGlow;
 out vec4 fragColor;
 void main() {
   vec4 albedo = texture(uMainTex, vUv) * vColor;
@@ -88,14 +94,14 @@ void main() {
     vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
     float specular = diffuse > 0.0 ? pow(max(dot(n, normalize(l + v)), 0.0), 48.0) * 0.2 : 0.0;
     color = albedo.rgb * (ambient + uLightColor * diffuse) + uLightColor * specular;
-    if (vParams.x > 0.0 && uGlowColor.a > 0.0) {
+    if (vParams.x > 0.0 && vGlow.a > 0.0) {
       // Glow towards the edges of each face (its uv square) and where the surface
       // turns away; a higher tightness keeps it thinner.
       vec2 e = abs(vFaceUv - 0.5) * 2.0;
       float edge = clamp(max(e.x, e.y), 0.0, 1.0);
       float rim = 1.0 - max(dot(n, v), 0.0);
       float glow = pow(max(edge, rim), vParams.x);
-      color += uGlowColor.rgb * uGlowColor.a * glow;
+      color += vGlow.rgb * vGlow.a * glow;
     }
   }
   if (uCrack == 1 && vParams.y > 0.0) {
@@ -111,14 +117,20 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aSdf;
+layout(location = 4) in vec4 aPlace;
+layout(location = 5) in vec4 aFlags;
 uniform mat4 uMatrix;
 out vec2 vUv;
 out vec4 vColor;
 out float vSdf;
+flat out vec4 vPlace;
+flat out vec2 vFlags;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vSdf = aSdf;
+  vPlace = aPlace;
+  vFlags = aFlags.xy;
   gl_Position = uMatrix * vec4(aPosition, 1.0);
 }
 )";
@@ -130,9 +142,35 @@ uniform int uAtlas;
 in vec2 vUv;
 in vec4 vColor;
 in float vSdf;
+flat in vec4 vPlace;
+flat in vec2 vFlags;
 out vec4 fragColor;
 void main() {
   vec4 t;
+  if (uAtlas == 2) {
+    // A world quad on the atlas: its uv wraps or clamps inside the image's
+    // place, as on a texture of its own. The colour leaves premultiplied, with
+    // no alpha where it adds light, so blended and additive quads share a draw.
+    // Wrapped or clamped in the place, then filtered here from texels fetched
+    // at level 0: the sampler's own filtering of uvs made here snapped to
+    // texels on llvmpipe. Quads whose uvs were moved into place come plain.
+    vec4 c;
+    if (vPlace.z > 0.0) {
+      vec2 local = vFlags.x > 0.5 ? fract(vUv) : clamp(vUv, 0.0, 1.0);
+      vec2 s = local * vPlace.zw - 0.5;
+      vec2 i0 = floor(s);
+      vec2 f = s - i0;
+      ivec2 p = ivec2(vPlace.xy + i0);
+      vec4 below = mix(texelFetch(uTex, p, 0), texelFetch(uTex, p + ivec2(1, 0), 0), f.x);
+      vec4 above =
+          mix(texelFetch(uTex, p + ivec2(0, 1), 0), texelFetch(uTex, p + ivec2(1, 1), 0), f.x);
+      c = mix(below, above, f.y) * vColor;
+    } else {
+      c = texture(uTex, vUv) * vColor;
+    }
+    fragColor = vec4(c.rgb * c.a, vFlags.y > 0.5 ? 0.0 : c.a);
+    return;
+  }
   if (uAtlas == 1) {
     // The UI atlas has mipmaps for the images that had their own; text (1) and
     // images without (2) keep to the full-size level, as their own textures would.
@@ -229,7 +267,7 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 struct GlRenderer::Program {
   GLuint id = 0;
   GLint viewProjection = -1, crackST = -1, mainTex = -1, crackTex = -1, lightDirection = -1,
-        lightColor = -1, ambient = -1, cameraPosition = -1, glowColor = -1, lit = -1, crack = -1;
+        lightColor = -1, ambient = -1, cameraPosition = -1, lit = -1, crack = -1;
   GLint matrix = -1, tex = -1, atlas = -1;
 
   ~Program() {
@@ -324,7 +362,6 @@ bool GlRenderer::Init(int samples, std::string* error) {
   m.lightColor = m.At("uLightColor");
   m.ambient = m.At("uAmbient");
   m.cameraPosition = m.At("uCameraPosition");
-  m.glowColor = m.At("uGlowColor");
   m.lit = m.At("uLit");
   m.crack = m.At("uCrack");
   glUseProgram(m.id);
@@ -350,8 +387,10 @@ bool GlRenderer::Init(int samples, std::string* error) {
   glGenTextures(1, &fontTexture_);
   UploadFont();
   atlasReady_ = atlas_.Init(font_);
+  worldAtlasReady_ = worldAtlas_.InitWorld(kWorldAtlasSize.x, kWorldAtlasSize.y);
 
   glGenBuffers(1, &instanceBuffer_);
+  glGenBuffers(1, &glowBuffer_);
   glGenBuffers(1, &quadBuffer_);
   glGenBuffers(1, &quadIndices_);
   glGenVertexArrays(1, &quadVao_);
@@ -369,6 +408,12 @@ bool GlRenderer::Init(int samples, std::string* error) {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
                         Offset(offsetof(QuadVertex, sdf)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(QuadVertex),
+                        Offset(offsetof(QuadVertex, place)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(QuadVertex),
+                        Offset(offsetof(QuadVertex, repeat)));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
   glBindVertexArray(0);
 
@@ -401,8 +446,10 @@ void GlRenderer::Shutdown() {
   glDeleteTextures(2, textures);
   atlas_.Shutdown();
   atlasReady_ = false;
-  const GLuint buffers[] = {instanceBuffer_, quadBuffer_, quadIndices_};
-  glDeleteBuffers(3, buffers);
+  worldAtlas_.Shutdown();
+  worldAtlasReady_ = false;
+  const GLuint buffers[] = {instanceBuffer_, glowBuffer_, quadBuffer_, quadIndices_};
+  glDeleteBuffers(4, buffers);
   glDeleteVertexArrays(1, &quadVao_);
   quadIndexCapacity_ = 0;  // a later Init makes a new, empty index buffer
   target_.reset();
@@ -537,6 +584,12 @@ GlRenderer::MeshGpu& GlRenderer::UploadMesh(const Mesh& mesh) {
       glVertexAttribPointer(8 + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), Offset(fields[i]));
       glVertexAttribDivisor(8 + i, 1);
     }
+    // The glow colour, per instance so that materials that differ only in it
+    // (and in the per-instance values) share a draw.
+    glBindBuffer(GL_ARRAY_BUFFER, glowBuffer_);
+    glEnableVertexAttribArray(12);
+    glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, sizeof(Vector4), Offset(0));
+    glVertexAttribDivisor(12, 1);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
     glBindVertexArray(0);
   }
@@ -595,10 +648,57 @@ std::uint32_t GlRenderer::TextureName(const Texture* texture) {
   return gpu.name;
 }
 
+bool GlRenderer::ShareDraw(const MeshBatch& a, const MeshBatch& b) {
+  if (a.mesh != b.mesh || a.mainTexture != b.mainTexture || a.blend != b.blend ||
+      a.blend != BlendMode::Opaque || !a.material || !b.material) {
+    return false;
+  }
+  const Material& x = *a.material;
+  const Material& y = *b.material;
+  if (x.ShaderName() != y.ShaderName()) return false;
+  if (x.ShaderName() != "Lit") return true;
+  // What else the mesh program takes from the material, as uniforms.
+  const int crackTex = shader_ids::CrackTex();
+  if (x.GetTexture(crackTex) != y.GetTexture(crackTex)) return false;
+  return !x.GetTexture(crackTex) ||
+         x.GetVector(shader_ids::CrackTexST()) == y.GetVector(shader_ids::CrackTexST());
+}
+
 void GlRenderer::DrawMeshBatch(const Mesh& mesh, const Material& material,
                                const Texture* mainTexture, BlendMode blend,
                                std::span<const InstanceData> instances) {
   if (instances.empty() || mesh.Indices().empty()) return;
+  const bool lit = material.ShaderName() == "Lit";
+  glows_.assign(instances.size(),
+                lit ? material.GetColor(shader_ids::GlowColor()).ToVector4() : Vector4(0.0f));
+  DrawInstances(mesh, material, mainTexture, blend, instances);
+}
+
+void GlRenderer::DrawMeshBatches(std::span<const MeshBatch* const> batches) {
+  if (batches.empty()) return;
+  const MeshBatch& first = *batches.front();
+  if (batches.size() == 1) {
+    DrawMeshBatch(*first.mesh, *first.material, first.mainTexture.get(), first.blend,
+                  first.instances);
+    return;
+  }
+  groupInstances_.clear();
+  glows_.clear();
+  for (const MeshBatch* b : batches) {
+    groupInstances_.insert(groupInstances_.end(), b->instances.begin(), b->instances.end());
+    const bool lit = b->material->ShaderName() == "Lit";
+    const Vector4 glow =
+        lit ? b->material->GetColor(shader_ids::GlowColor()).ToVector4() : Vector4(0.0f);
+    glows_.insert(glows_.end(), b->instances.size(), glow);
+  }
+  if (groupInstances_.empty() || first.mesh->Indices().empty()) return;
+  DrawInstances(*first.mesh, *first.material, first.mainTexture.get(), first.blend,
+                groupInstances_);
+}
+
+void GlRenderer::DrawInstances(const Mesh& mesh, const Material& material,
+                               const Texture* mainTexture, BlendMode blend,
+                               std::span<const InstanceData> instances) {
   Flush();
   MeshGpu& gpu = UploadMesh(mesh);
   const Program& p = *meshProgram_;
@@ -612,8 +712,6 @@ void GlRenderer::DrawMeshBatch(const Mesh& mesh, const Material& material,
   glUniform3fv(p.cameraPosition, 1, &cameraPosition_[0]);
   const bool lit = material.ShaderName() == "Lit";
   glUniform1i(p.lit, lit ? 1 : 0);
-  const Color glow = lit ? material.GetColor(shader_ids::GlowColor()) : Color::Clear();
-  glUniform4f(p.glowColor, glow.r, glow.g, glow.b, glow.a);
   const std::shared_ptr<Texture> crack =
       lit ? material.GetTexture(shader_ids::CrackTex()) : nullptr;
   glUniform1i(p.crack, crack ? 1 : 0);
@@ -635,6 +733,9 @@ void GlRenderer::DrawMeshBatch(const Mesh& mesh, const Material& material,
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(),
                GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, glowBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(glows_.size() * sizeof(Vector4)),
+               glows_.data(), GL_STREAM_DRAW);
   glBindVertexArray(gpu.vao);
   glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(instances.size()));
@@ -645,6 +746,18 @@ void GlRenderer::DrawMeshBatch(const Mesh& mesh, const Material& material,
 void GlRenderer::DrawQuads(QuadSpace space, const Texture* texture, BlendMode blend,
                            std::span<const QuadVertex> quads) {
   if (quads.empty()) return;
+  if (space == QuadSpace::World && atlasOn_ && worldAtlasReady_ &&
+      (texture == nullptr || UiAtlas::FitsWorld(*texture))) {
+    if (texture == nullptr) {
+      QueueWorldAtlasQuads(quads, nullptr, blend);
+      return;
+    }
+    if (worldAtlas_.WouldOverwrite(*texture) && pendingTexture_ == worldAtlas_.Name()) Flush();
+    if (const UiAtlas::Place* place = worldAtlas_.Find(*texture)) {
+      QueueWorldAtlasQuads(quads, place, blend);
+      return;
+    }
+  }
   if (space == QuadSpace::Screen && blend == BlendMode::Transparent && texture != nullptr &&
       atlasOn_ && atlasReady_ && UiAtlas::Fits(*texture)) {
     // A batch already on the atlas must be drawn before the atlas's texels change.
@@ -695,6 +808,60 @@ void GlRenderer::QueueAtlasQuads(std::span<const QuadVertex> quads, const UiAtla
     QuadVertex& v = pending_[i];
     v.uv = {ox + v.uv.x * sx, oy + v.uv.y * sy};
     v.sdf = mode;
+  }
+}
+
+void GlRenderer::QueueWorldAtlasQuads(std::span<const QuadVertex> quads,
+                                      const UiAtlas::Place* place, BlendMode blend) {
+  if (pendingSpace_ != QuadSpace::World || pendingTexture_ != worldAtlas_.Name()) Flush();
+  pendingSpace_ = QuadSpace::World;
+  pendingTexture_ = worldAtlas_.Name();
+  pendingBlend_ = BlendMode::Transparent;  // premultiplied, as Flush knows from the atlas
+  pendingClipped_ = false;
+  const std::size_t first = pending_.size();
+  pending_.insert(pending_.end(), quads.begin(), quads.end());
+  const std::uint8_t additive = blend == BlendMode::Additive ? 1 : 0;
+  if (place == nullptr) {
+    // Untextured: the atlas's white cell.
+    const Vector2 solid = worldAtlas_.SolidUv();
+    for (std::size_t i = first; i < pending_.size(); ++i) {
+      QuadVertex& v = pending_[i];
+      v.uv = solid;
+      v.place[2] = 0;
+      v.additive = additive;
+    }
+    return;
+  }
+  const std::uint16_t where[4] = {
+      static_cast<std::uint16_t>(place->x), static_cast<std::uint16_t>(place->y),
+      static_cast<std::uint16_t>(place->width), static_cast<std::uint16_t>(place->height)};
+  const std::uint8_t repeat = place->repeat ? 1 : 0;
+  const Vector2 size(static_cast<float>(worldAtlas_.Width()),
+                     static_cast<float>(worldAtlas_.Height()));
+  const Vector2 scale =
+      Vector2(static_cast<float>(place->width), static_cast<float>(place->height)) / size;
+  const Vector2 offset = Vector2(static_cast<float>(place->x), static_cast<float>(place->y)) / size;
+  const auto inside = [](const QuadVertex& v) {
+    return v.uv.x >= 0.0f && v.uv.x <= 1.0f && v.uv.y >= 0.0f && v.uv.y <= 1.0f;
+  };
+  for (std::size_t q = first; q + 4 <= pending_.size(); q += 4) {
+    QuadVertex* quad = &pending_[q];
+    if (!place->repeat && std::all_of(quad, quad + 4, inside)) {
+      // Within the picture: its uvs move into its place, and the sampler filters
+      // them as it would on its own texture (the common case, and the cheap one).
+      for (int k = 0; k < 4; ++k) {
+        quad[k].uv = offset + quad[k].uv * scale;
+        quad[k].place[2] = 0;
+        quad[k].additive = additive;
+      }
+      continue;
+    }
+    // Wrapping or clamping uvs: the shader keeps them inside the place.
+    for (int k = 0; k < 4; ++k) {
+      std::copy(std::begin(where), std::end(where), std::begin(quad[k].place));
+      quad[k].repeat = repeat;
+      quad[k].additive = additive;
+    }
   }
 }
 
@@ -764,10 +931,11 @@ void GlRenderer::Flush() {
   }
   if (pendingTexture_ == fontTexture_ && fontVersion_ != font_.Version()) UploadFont();
   const bool atlas = atlasReady_ && pendingTexture_ == atlas_.Name();
+  const bool worldAtlas = worldAtlasReady_ && pendingTexture_ == worldAtlas_.Name();
   if (atlas) atlas_.SyncFont(font_);
   const Program& p = *quadProgram_;
   glUseProgram(p.id);
-  glUniform1i(p.atlas, atlas ? 1 : 0);
+  glUniform1i(p.atlas, worldAtlas ? 2 : (atlas ? 1 : 0));
   if (pendingSpace_ == QuadSpace::World) {
     glUniformMatrix4fv(p.matrix, 1, GL_FALSE, &viewProjection_[0][0]);
     glEnable(GL_DEPTH_TEST);
@@ -787,7 +955,14 @@ void GlRenderer::Flush() {
     glEnable(GL_SCISSOR_TEST);
     glScissor(x0, y0, x1 - x0, y1 - y0);
   }
-  ApplyBlend(pendingBlend_ == BlendMode::Opaque ? BlendMode::Transparent : pendingBlend_);
+  if (worldAtlas) {
+    // Premultiplied colour: alpha-blended quads leave their alpha, additive ones none.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+  } else {
+    ApplyBlend(pendingBlend_ == BlendMode::Opaque ? BlendMode::Transparent : pendingBlend_);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, pendingTexture_);
   glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);

@@ -56,9 +56,18 @@ class GlRenderer {
 
   void DrawMeshBatch(const Mesh& mesh, const Material& material, const Texture* mainTexture,
                      BlendMode blend, std::span<const InstanceData> instances);
+  // Whether two opaque batches can go out in one instanced draw: one mesh, main
+  // texture and shader, and the material inputs the program takes per draw
+  // (the crack texture and its tiling) alike. Colours and the per-instance
+  // values may differ: they travel with each instance.
+  static bool ShareDraw(const MeshBatch& a, const MeshBatch& b);
+  // Batches that ShareDraw with the first, in one draw call, each instance with
+  // its own batch's material values.
+  void DrawMeshBatches(std::span<const MeshBatch* const> batches);
   // Four vertices per quad. A null texture samples white (or the font atlas's solid
   // texel, for screen quads that use FontAtlas::SolidUv). Consecutive calls with the
-  // same space, texture and blend share one draw call.
+  // same space, texture and blend share one draw call; so do consecutive world
+  // calls of any blend whose pictures the atlas holds (small, bilinear, no mipmaps).
   void DrawQuads(QuadSpace space, const Texture* texture, BlendMode blend,
                  std::span<const QuadVertex> quads);
   // Quads that sample the font atlas (glyphs and untextured UI rectangles).
@@ -67,8 +76,9 @@ class GlRenderer {
   // Screen quads drawn from now on show only inside `clip` (pixels); null: everywhere.
   void SetScreenClip(const Rect* clip);
   // Screen quads of the font and of small images share one texture (UiAtlas) and
-  // so one draw call where they follow each other; on by default. Off, each
-  // image draws from its own texture (the frames look the same).
+  // so one draw call where they follow each other; so do world quads of small
+  // pictures, alpha-blended and additive alike. On by default. Off, each image
+  // draws from its own texture (the frames look the same, up to rounding).
   void SetUiAtlas(bool on) { atlasOn_ = on; }
   void EndFrame();
 
@@ -89,6 +99,9 @@ class GlRenderer {
   struct Target;
 
   MeshGpu& UploadMesh(const Mesh& mesh);
+  // One instanced draw of `instances`, their glow colours in glows_.
+  void DrawInstances(const Mesh& mesh, const Material& material, const Texture* mainTexture,
+                     BlendMode blend, std::span<const InstanceData> instances);
   std::uint32_t TextureName(const Texture* texture);
   void ApplyBlend(BlendMode blend);
   void Flush();
@@ -99,6 +112,10 @@ class GlRenderer {
   // (null: they are font uvs).
   void QueueAtlasQuads(std::span<const QuadVertex> quads, const UiAtlas::Place* place);
   void RemapFontQuads(std::size_t first);
+  // Appends world `quads` to a batch on the atlas drawn with premultiplied
+  // blending, marked with their image's `place` (null: untextured) and blend.
+  void QueueWorldAtlasQuads(std::span<const QuadVertex> quads, const UiAtlas::Place* place,
+                            BlendMode blend);
   // Makes the pending batch a transparent screen batch on `texture` (drawing the last).
   void BeginScreenBatch(std::uint32_t texture);
   void EvictUnused();
@@ -111,12 +128,17 @@ class GlRenderer {
   std::unordered_map<std::uint64_t, TextureGpu> textures_;
   FontAtlas font_;
   UiAtlas atlas_;
+  UiAtlas worldAtlas_;  // the pictures of world quads
+  bool worldAtlasReady_ = false;
   bool atlasOn_ = true;
   bool atlasReady_ = false;  // atlas_ was made
   std::uint32_t fontTexture_ = 0;
   std::uint64_t fontVersion_ = 0;
   std::uint32_t whiteTexture_ = 0;
   std::uint32_t instanceBuffer_ = 0;
+  std::uint32_t glowBuffer_ = 0;              // a glow colour per instance, beside instanceBuffer_
+  std::vector<InstanceData> groupInstances_;  // scratch of DrawMeshBatches
+  std::vector<Vector4> glows_;                // the glow colours of the draw being made
   std::uint32_t quadVao_ = 0;
   std::uint32_t quadBuffer_ = 0;
   std::uint32_t quadIndices_ = 0;

@@ -10,22 +10,32 @@ namespace engine {
 namespace {
 
 constexpr int kAtlasWidth = 2048;
+// Beside a font of 1024 rows, the game's UI images fill shelves about 1040
+// rows high (the upgrade card alone takes 368): a little more than the font's
+// height keeps every one of them on the atlas.
+constexpr int kAtlasMinHeight = 1280;
 
 int RoundUp(int v, int step) { return (v + step - 1) / step * step; }
 
-// Copies a w x h RGBA image into `out` with `g` texels of its edges repeated on
-// every side (clamp-to-edge, written out).
-void WithGutter(const std::uint8_t* pixels, int w, int h, int g, int outW, int outH,
+int WrapIndex(int i, int n) { return ((i % n) + n) % n; }
+
+// Copies a w x h RGBA image into `out` with a gutter of `g` texels on every
+// side: its edges repeated (clamp-to-edge, written out) or, for an image that
+// repeats, the texels from its opposite side (what wrapping reads there).
+void WithGutter(const std::uint8_t* pixels, int w, int h, int g, bool repeat, int outW, int outH,
                 std::vector<std::uint8_t>& out) {
   out.resize(static_cast<std::size_t>(outW) * static_cast<std::size_t>(outH) * 4);
+  const auto source = [&](int i, int n) {
+    return repeat ? WrapIndex(i - g, n) : std::clamp(i - g, 0, n - 1);
+  };
   for (int y = 0; y < outH; ++y) {
-    const int sy = std::clamp(y - g, 0, h - 1);
+    const int sy = source(y, h);
     const std::uint8_t* row =
         pixels + static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) * 4;
     std::uint8_t* dst =
         out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(outW) * 4;
     for (int x = 0; x < outW; ++x) {
-      const int sx = std::clamp(x - g, 0, w - 1);
+      const int sx = source(x, w);
       std::memcpy(dst + static_cast<std::size_t>(x) * 4, row + static_cast<std::size_t>(sx) * 4, 4);
     }
   }
@@ -36,7 +46,7 @@ void WithGutter(const std::uint8_t* pixels, int w, int h, int g, int outW, int o
 bool UiAtlas::Init(const FontAtlas& font) {
   Shutdown();
   width_ = kAtlasWidth;
-  height_ = RoundUp(std::max(font.Height(), kMaxSide + 2 * kGutter), kGutter);
+  height_ = RoundUp(std::max({font.Height(), kMaxSide + 2 * kGutter, kAtlasMinHeight}), kGutter);
   shelvesX_ = RoundUp(font.Width() + kGutter, kGutter);
   if (shelvesX_ + kMaxSide + 2 * kGutter > width_) return false;
   fontScale_ = {static_cast<float>(font.Width()) / static_cast<float>(width_),
@@ -55,6 +65,30 @@ bool UiAtlas::Init(const FontAtlas& font) {
   return true;
 }
 
+bool UiAtlas::InitWorld(int width, int height) {
+  Shutdown();
+  width_ = width;
+  height_ = height;
+  shelvesX_ = kGutter;  // a column for the white cell
+  if (shelvesX_ + kMaxSide + 2 * kGutter > width_ || kMaxSide + 2 * kGutter > height_) {
+    return false;
+  }
+  glGenTextures(1, &name_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width_, height_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  scratch_.assign(static_cast<std::size_t>(kGutter) * kGutter * 4, 255);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kGutter, kGutter, GL_RGBA, GL_UNSIGNED_BYTE,
+                  scratch_.data());
+  solidUv_ = {0.5f * kGutter / static_cast<float>(width_),
+              0.5f * kGutter / static_cast<float>(height_)};
+  return true;
+}
+
 void UiAtlas::Shutdown() {
   if (name_ != 0) glDeleteTextures(1, &name_);
   name_ = 0;
@@ -69,6 +103,13 @@ bool UiAtlas::Fits(const Texture& t) {
          t.GetWrapMode() == TextureWrapMode::Clamp && t.GetFilterMode() == FilterMode::Bilinear;
 }
 
+bool UiAtlas::FitsWorld(const Texture& t) {
+  const TextureWrapMode wrap = t.GetWrapMode();
+  return t.Width() > 0 && t.Height() > 0 && t.Width() <= kMaxSide && t.Height() <= kMaxSide &&
+         (wrap == TextureWrapMode::Clamp || wrap == TextureWrapMode::Repeat) &&
+         t.GetFilterMode() == FilterMode::Bilinear && !t.MipMaps();
+}
+
 bool UiAtlas::WouldOverwrite(const Texture& texture) const {
   const auto it = entries_.find(texture.Id());
   return it != entries_.end() && it->second.packed && it->second.version != texture.Version();
@@ -80,7 +121,7 @@ const UiAtlas::Place* UiAtlas::Find(const Texture& texture) {
   if (found != entries_.end() && found->second.version == texture.Version()) {
     return found->second.packed ? &found->second.place : nullptr;
   }
-  if (!Fits(texture)) return nullptr;
+  if (!Fits(texture) && !FitsWorld(texture)) return nullptr;
   Entry& e = entries_[texture.Id()];
   e.version = texture.Version();
   if (!e.packed || e.place.width != texture.Width() || e.place.height != texture.Height()) {
@@ -88,6 +129,7 @@ const UiAtlas::Place* UiAtlas::Find(const Texture& texture) {
   }
   if (!e.packed) return nullptr;
   e.place.mipmaps = texture.MipMaps();
+  e.place.repeat = texture.GetWrapMode() == TextureWrapMode::Repeat;
   Upload(texture, e.place);
   return &e.place;
 }
@@ -154,7 +196,7 @@ void UiAtlas::Upload(const Texture& texture, const Place& place) {
       h = nh;
     }
     const int g = kGutter >> level;
-    WithGutter(pixels, w, h, g, w + 2 * g, h + 2 * g, scratch_);
+    WithGutter(pixels, w, h, g, place.repeat, w + 2 * g, h + 2 * g, scratch_);
     glTexSubImage2D(GL_TEXTURE_2D, level, (place.x - kGutter) >> level,
                     (place.y - kGutter) >> level, w + 2 * g, h + 2 * g, GL_RGBA, GL_UNSIGNED_BYTE,
                     scratch_.data());

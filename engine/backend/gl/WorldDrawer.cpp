@@ -43,16 +43,22 @@ void WorldDrawer::DrawView(World& world, GlRenderer& renderer, const RenderView&
   RenderList::Collect(world, view, list_);
   renderer.SetLight(list_.Light());
 
-  for (const MeshBatch& b : list_.OpaqueBatches()) {
-    if (!b.mesh || !b.material) continue;
-    renderer.DrawMeshBatch(*b.mesh, *b.material, b.mainTexture.get(), b.blend, b.instances);
-  }
+  DrawOpaque(renderer);
   const auto transparent = list_.TransparentBatches();
   const auto draws = list_.TransparentDraws();
   for (std::size_t i = 0; i < draws.size();) {
     if (draws[i].kind == TransparentKind::Mesh) {
       const MeshBatch& b = transparent[draws[i].index];
-      if (b.mesh && b.material) {
+      if (!b.mesh || !b.material) {
+        // Nothing to draw.
+      } else if ((!b.mainTexture || UiAtlas::FitsWorld(*b.mainTexture)) &&
+                 QuadBuilder::MeshFitsQuads(b)) {
+        // A small unlit mesh (the attack area's square) joins the particles'
+        // draw on the atlas, in its place, instead of parting it.
+        quads_.clear();
+        QuadBuilder::AppendMeshTriangles(b, quads_);
+        renderer.DrawQuads(QuadSpace::World, b.mainTexture.get(), b.blend, quads_);
+      } else {
         renderer.DrawMeshBatch(*b.mesh, *b.material, b.mainTexture.get(), b.blend, b.instances);
       }
       ++i;
@@ -69,6 +75,28 @@ void WorldDrawer::DrawView(World& world, GlRenderer& renderer, const RenderView&
     }
     DrawQuadRun(renderer, view, draws.subspan(i, end - i));
     i = end;
+  }
+}
+
+void WorldDrawer::DrawOpaque(GlRenderer& renderer) {
+  // Batches of one queue that the renderer can draw together (blocks of every
+  // kind are one mesh in materials that differ in colours only) go out as one
+  // draw, where the first of them came. Opaque order matters only between queues,
+  // and batches come sorted by queue, so a group never reaches past its own.
+  const auto opaque = list_.OpaqueBatches();
+  grouped_.assign(opaque.size(), false);
+  for (std::size_t i = 0; i < opaque.size(); ++i) {
+    const MeshBatch& first = opaque[i];
+    if (grouped_[i] || !first.mesh || !first.material) continue;
+    group_.assign(1, &first);
+    for (std::size_t j = i + 1; j < opaque.size() && opaque[j].renderQueue == first.renderQueue;
+         ++j) {
+      if (!grouped_[j] && GlRenderer::ShareDraw(first, opaque[j])) {
+        group_.push_back(&opaque[j]);
+        grouped_[j] = true;
+      }
+    }
+    renderer.DrawMeshBatches(group_);
   }
 }
 

@@ -30,6 +30,7 @@ class WorldDrawer {
     bool SameDraw(const QuadState& o) const { return texture == o.texture && blend == o.blend; }
   };
   QuadState StateOf(const TransparentDraw& d) const;
+  void DrawOpaque(GlRenderer& renderer);
   void DrawQuadRun(GlRenderer& renderer, const RenderView& view,
                    std::span<const TransparentDraw> run);
 
@@ -38,6 +39,8 @@ class WorldDrawer {
   std::vector<Camera*> cameras_;   // this frame's, in drawing order
   std::vector<QuadVertex> quads_;  // scratch, reused every frame
   std::vector<QuadState> states_;  // likewise
+  std::vector<const MeshBatch*> group_;
+  std::vector<bool> grouped_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/backend/QuadBuilder.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
 
 namespace {
 
@@ -140,6 +142,75 @@ TEST(QuadBuilderTest, PackColorClampsAndOrdersBytesRgba) {
   EXPECT_EQ(bytes[1], 0);
   EXPECT_EQ(bytes[2], 128);
   EXPECT_EQ(bytes[3], 0);
+}
+
+// A unit right triangle in an unlit, alpha-blended material.
+engine::MeshBatch TriangleBatch() {
+  auto mesh = engine::Mesh::Create();
+  mesh->SetPositions({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  mesh->SetUvs({{0, 0}, {1, 0}, {0, 1}});
+  mesh->SetColors({engine::Color::White(), engine::Color(1, 0.5f, 1, 1), engine::Color::White()});
+  mesh->SetIndices({0, 1, 2});
+  engine::MeshBatch b;
+  b.mesh = mesh;
+  auto material = engine::Material::Create("Unlit");
+  material->SetBlendMode(engine::BlendMode::Transparent);
+  b.material = material;
+  b.blend = engine::BlendMode::Transparent;
+  return b;
+}
+
+TEST(QuadBuilderTest, OnlySmallUnlitMeshesWithoutEmissionDrawAsQuads) {
+  struct Case {
+    const char* name;
+    void (*change)(engine::MeshBatch& b, engine::InstanceData& d);
+    bool fits;
+  };
+  const Case cases[] = {
+      {"unlit and plain", [](auto&, auto&) {}, true},
+      {"lit", [](auto& b, auto&) { b.material = engine::Material::Create("Lit"); }, false},
+      {"opaque", [](auto& b, auto&) { b.blend = engine::BlendMode::Opaque; }, false},
+      {"emissive",
+       [](auto&, auto& d) {
+         d.emission = {0.1f, 0, 0, 0};
+       },
+       false},
+      {"colour above one",
+       [](auto&, auto& d) {
+         d.color = {2, 1, 1, 1};
+       },
+       false},
+      {"too many triangles", [](auto& b, auto&) { b.mesh = engine::Mesh::Sphere(24); }, false},
+  };
+  for (const Case& c : cases) {
+    engine::MeshBatch b = TriangleBatch();
+    engine::InstanceData d;
+    c.change(b, d);
+    b.instances = std::span<const engine::InstanceData>(&d, 1);
+    EXPECT_EQ(QuadBuilder::MeshFitsQuads(b), c.fits) << c.name;
+  }
+}
+
+TEST(QuadBuilderTest, MeshTrianglesBecomeQuadsInWorldSpaceWithTiledUvsAndTints) {
+  engine::MeshBatch b = TriangleBatch();
+  engine::InstanceData d[2];
+  d[0].model = glm::translate(engine::Matrix4x4(1.0f), Vector3(5, 0, 0));
+  d[0].color = {1, 1, 1, 0.5f};
+  d[0].texST = {2, 3, 0.25f, 0.5f};
+  d[1].model = glm::scale(engine::Matrix4x4(1.0f), Vector3(2));
+  b.instances = std::span<const engine::InstanceData>(d, 2);
+  std::vector<QuadVertex> out;
+  QuadBuilder::AppendMeshTriangles(b, out);
+  ASSERT_EQ(out.size(), 8u);
+  ExpectNear(out[0].position, {5, 0, 0});
+  ExpectNear(out[1].position, {6, 0, 0});
+  ExpectNear(out[2].position, {5, 1, 0});
+  ExpectNear(out[3].position, out[2].position);  // the second triangle has no area
+  EXPECT_NEAR(out[1].uv.x, 2.25f, kTol);
+  EXPECT_NEAR(out[2].uv.y, 3.5f, kTol);
+  EXPECT_EQ(out[1].rgba, engine::PackColor(engine::Color(1, 0.5f, 1, 0.5f)));
+  ExpectNear(out[6].position, {0, 2, 0});
+  EXPECT_EQ(out[5].rgba, engine::PackColor(engine::Color(1, 0.5f, 1, 1)));
 }
 
 }  // namespace

@@ -163,7 +163,9 @@ TEST_F(GlRendererTest, NearerOpaqueObjectsHideFartherOnes) {
 }
 
 // Sprites of one sorting order, two textures alternating back to front, go out
-// as one draw per texture; a higher sorting order still draws on top.
+// as one draw per texture; a higher sorting order still draws on top. With the
+// atlas, the pictures share one texture and everything goes out in one draw,
+// in the same order.
 TEST_F(GlRendererTest, QuadsOfOneSortingOrderDrawOncePerTexture) {
   DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(backend, kSize);
   std::shared_ptr<engine::Texture> textures[2] = {engine::Texture::Create(2, 2),
@@ -185,11 +187,114 @@ TEST_F(GlRendererTest, QuadsOfOneSortingOrderDrawOncePerTexture) {
   // the other blues of order 0 it would go under the red.
   addSprite(1, {0.0f, 1.0f, 2.0f}, 1);
   addSprite(0, {0.0f, 1.0f, 0.0f}, 0);
+  const struct {
+    bool atlas;
+    int drawCalls;
+  } cases[] = {{false, 3}, {true, 1}};  // without: order 0 blue, red; order 1 blue
+  for (const auto& c : cases) {
+    backend->Renderer().SetUiAtlas(c.atlas);
+    const engine::RgbaImage image = Frame(*backend);
+    EXPECT_EQ(backend->LastFrameStats().drawCalls, c.drawCalls) << "atlas " << c.atlas;
+    const std::uint8_t* top = PixelAt(image, *camera, {0.0f, 1.0f, 2.0f});
+    EXPECT_GT(top[2], 200);
+    EXPECT_LT(top[0], 40);
+  }
+}
+
+// Alpha-blended and additive world quads, a repeating tiled picture on a small
+// unlit mesh among them, look on the atlas (one draw, premultiplied) as they do
+// on textures of their own (a draw each).
+TEST_F(GlRendererTest, WorldQuadsOnTheAtlasLookAsOnTheirOwnTextures) {
+  DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(backend, kSize);
+  auto pattern = [](int w, int h, std::uint32_t seed) {
+    auto tex = engine::Texture::Create(w, h);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const std::uint32_t v = (static_cast<std::uint32_t>(x * 7 + y * 13) + seed) * 2654435761u;
+        tex->SetPixel32(
+            x, y,
+            {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+             static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(128 + ((v >> 4) & 127))});
+      }
+    }
+    return tex;
+  };
+  auto tiled = engine::Material::Create("Unlit");
+  tiled->SetBlendMode(engine::BlendMode::Transparent);
+  tiled->SetMainTexture(pattern(8, 4, 1));  // repeats, as textures do by default
+  tiled->SetTextureScale("_MainTex", {2.5f, 1.5f});
+  tiled->SetTextureOffset("_MainTex", {0.3f, -0.2f});
+  tiled->SetMainColor(Color(1.0f, 0.9f, 0.8f, 0.8f));
+  auto* quad = t.world.CreateObject("quad");
+  quad->GetTransform().SetPosition({0.0f, 0.0f, 1.0f});
+  quad->GetTransform().SetLocalScale(Vector3(5.0f));
+  quad->AddComponent<engine::MeshRenderer>(engine::Mesh::Quad(), tiled);
+
+  auto additive = engine::Material::Create("UnlitAdditive");
+  auto clamped = pattern(4, 4, 2);
+  clamped->SetWrapMode(engine::TextureWrapMode::Clamp);
+  const struct {
+    std::shared_ptr<engine::Texture> texture;
+    std::shared_ptr<engine::Material> material;  // null: the default sprite material
+    Vector3 position;
+  } sprites[] = {{clamped, additive, {-0.6f, 0.5f, 0.0f}},
+                 {pattern(4, 2, 3), nullptr, {0.6f, -0.5f, 0.5f}}};
+  for (const auto& s : sprites) {
+    auto* r = t.world.CreateObject("sprite")->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(engine::TextureSprite::Create(s.texture));
+    r->SetSize({2.5f, 2.5f});
+    if (s.material) r->SetSharedMaterial(s.material);
+    r->GetSceneObject().GetTransform().SetPosition(s.position);
+  }
+
+  backend->Renderer().SetUiAtlas(false);
+  const engine::RgbaImage own = Frame(*backend);
+  EXPECT_EQ(backend->LastFrameStats().drawCalls, 3);
+  backend->Renderer().SetUiAtlas(true);
+  const engine::RgbaImage atlas = Frame(*backend);
+  EXPECT_EQ(backend->LastFrameStats().drawCalls, 1);
+  ASSERT_EQ(own.pixels.size(), atlas.pixels.size());
+  int largest = 0;
+  for (std::size_t i = 0; i < own.pixels.size(); ++i) {
+    largest = std::max(largest, std::abs(own.pixels[i] - atlas.pixels[i]));
+  }
+  EXPECT_LE(largest, 4);  // rounding of the filter weights and premultiplied colour only
+  EXPECT_GT(PixelAt(atlas, *camera, {1.5f, 1.5f, 1.0f})[3], 0);  // the mesh was drawn
+}
+
+// Blocks of every kind share a mesh in materials that differ in colours: one
+// draw, each keeping its own glow and emission. A different crack texture is a
+// different draw.
+TEST_F(GlRendererTest, OpaqueMaterialsThatDifferInColoursOnlyShareADraw) {
+  DEEPVEIN_OPEN_OFFSCREEN_OR_SKIP(backend, kSize);
+  auto litWith = [](const Color& emission, const Color& glow) {
+    auto m = engine::Material::Create("Lit");
+    m->SetMainColor(Color(0.2f, 0.2f, 0.2f));
+    m->SetColor(engine::shader_ids::EmissionColor(), emission);
+    m->SetColor(engine::shader_ids::GlowColor(), glow);
+    return m;
+  };
+  const std::shared_ptr<engine::Material> materials[] = {
+      litWith(Color(0.8f, 0.0f, 0.0f), Color::Clear()),
+      litWith(Color(0.0f, 0.0f, 0.8f), Color(0.0f, 1.0f, 0.0f, 1.0f))};
+  const float xs[] = {-1.5f, 1.5f};
+  for (int i = 0; i < 2; ++i) {
+    auto* o = t.world.CreateObject("cube");
+    o->GetTransform().SetPosition({xs[i], 0.0f, 0.0f});
+    o->AddComponent<engine::MeshRenderer>(cube, materials[i]);
+  }
   const engine::RgbaImage image = Frame(*backend);
-  EXPECT_EQ(backend->LastFrameStats().drawCalls, 3);  // order 0: blue, red; order 1: blue
-  const std::uint8_t* top = PixelAt(image, *camera, {0.0f, 1.0f, 2.0f});
-  EXPECT_GT(top[2], 200);
-  EXPECT_LT(top[0], 40);
+  EXPECT_EQ(backend->LastFrameStats().drawCalls, 1);
+  const std::uint8_t* left = PixelAt(image, *camera, {-1.5f, 0.0f, -0.5f});
+  const std::uint8_t* right = PixelAt(image, *camera, {1.5f, 0.0f, -0.5f});
+  EXPECT_GT(left[0], left[2] + 60);
+  EXPECT_GT(right[2], right[0] + 60);
+
+  auto cracked = litWith(Color::Black(), Color::Clear());
+  cracked->SetTexture(engine::shader_ids::CrackTex(), engine::Texture::Create(2, 2));
+  t.world.CreateObject("cracked")->AddComponent<engine::MeshRenderer>(cube, cracked);
+  Frame(*backend);
+  EXPECT_EQ(backend->LastFrameStats().drawCalls, 2);
 }
 
 }  // namespace
