@@ -192,8 +192,11 @@ struct TweenShape {
   RotateMode rotateMode = RotateMode::Fast;
 };
 
-static_assert(offsetof(TweenFields, alive) == 64 && offsetof(TweenFields, seqStart) == 128 &&
-                  offsetof(TweenFields, serial) == 192,
+// The layout is made for 64-bit pointers; with 32-bit ones (the browser
+// build) the groups sit closer and only the size limit below holds.
+static_assert(sizeof(void*) != 8 ||
+                  (offsetof(TweenFields, alive) == 64 && offsetof(TweenFields, seqStart) == 128 &&
+                   offsetof(TweenFields, serial) == 192),
               "each group of fields starts a cache line");
 static_assert(sizeof(TweenFields) <= 256 && sizeof(TweenShape) <= 256,
               "each plain part recycles as a copy of at most 256 bytes, which compilers inline");

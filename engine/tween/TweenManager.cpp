@@ -1,7 +1,6 @@
 #include "engine/tween/TweenManager.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -654,8 +653,13 @@ bool WatchAlive(const TweenRun& r) {
 // The next double below a finite one, without a call into the maths library.
 double NextBelow(double x) {
   if (x == 0.0) return -std::numeric_limits<double>::denorm_min();
-  const auto bits = std::bit_cast<std::uint64_t>(x);
-  return std::bit_cast<double>(x > 0.0 ? bits - 1 : bits + 1);
+  // memcpy rather than std::bit_cast, which the browser build's library lacks.
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof(bits));
+  bits = x > 0.0 ? bits - 1 : bits + 1;
+  double below;
+  std::memcpy(&below, &bits, sizeof(below));
+  return below;
 }
 
 // The largest position at or below `guess` for which `inside` holds, or NaN
