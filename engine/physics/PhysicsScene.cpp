@@ -219,6 +219,9 @@ void PhysicsScene::Rebuild() {
   while (buckets < total * 2) buckets <<= 1;
   bucketMask_ = buckets - 1;
   bucketStart_.assign(buckets + 1, 0);
+  // Cleared above, so a plain resize would grow to the exact count and
+  // allocate again at every new peak of a changing field: leave headroom.
+  if (bucketItems_.capacity() < total) bucketItems_.reserve(total + total / 2);
   bucketItems_.resize(total);
 
   auto forEachCell = [this](const Entry& e, auto&& fn) {
