@@ -32,6 +32,9 @@ enum class BlendMode {
   Opaque,       // depth write on, no blending
   Transparent,  // alpha blended (src alpha, one minus src alpha), drawn back to front
   Additive,     // src alpha, one; drawn after opaque, back to front
+  // Colour already multiplied by alpha (one, one minus src alpha): a fragment
+  // with alpha 0 adds its light, so blended and additive pictures share a draw.
+  Premultiplied,
 };
 
 // Default render queues by blend mode; lower queues draw first.

@@ -284,4 +284,21 @@ struct alignas(64) TweenData : TweenFields, TweenShape {
   }
 };
 
+// The bit of TweenData::hooks that says `callback` may be set (0: no callback).
+constexpr std::uint8_t HookOf(Tween::Callback TweenData::*callback) {
+  return callback == &TweenData::onStart          ? TweenData::kOnStart
+         : callback == &TweenData::onUpdate       ? TweenData::kOnUpdate
+         : callback == &TweenData::onStepComplete ? TweenData::kOnStepComplete
+         : callback == &TweenData::onComplete     ? TweenData::kOnComplete
+         : callback == &TweenData::onKill         ? TweenData::kOnKill
+                                                  : 0;
+}
+
+// Whether the callback is set; a clear hook bit answers without reading the callable.
+template <Tween::Callback TweenData::*Callback>
+bool HasCallback(const TweenData& t) {
+  static_assert(HookOf(Callback) != 0);
+  return (t.hooks & HookOf(Callback)) != 0 && static_cast<bool>(t.*Callback);
+}
+
 }  // namespace engine

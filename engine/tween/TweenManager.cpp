@@ -350,8 +350,7 @@ void TweenManager::KillInternal(TweenData& t, bool fireOnKill) {
   } else {
     pendingFree_.push_back(t.self);
   }
-  if (fireOnKill && (t.hooks & TweenData::kOnKill) != 0)
-    Fire(t, &TweenData::onKill, TweenData::kOnKill);
+  if (fireOnKill) Fire<&TweenData::onKill>(t);
 }
 
 // Nested tweens die silently with their sequence.
@@ -378,11 +377,9 @@ void TweenManager::UpdateLateCount(TweenData& t) {
 }
 
 // The callback is moved out while it runs, so that it may replace itself (or
-// anything else on its tween) safely. A clear hook bit means no callback: the
-// callables' lines are then left unread.
-void TweenManager::Fire(TweenData& t, SmallFunction<void()> TweenData::*callback,
-                        std::uint8_t hook) {
-  if ((t.hooks & hook) == 0 || !(t.*callback)) return;
+// anything else on its tween) safely. Fire calls this only for a set callback,
+// so a clear hook bit leaves the callables' lines unread.
+void TweenManager::RunCallback(TweenData& t, Tween::Callback TweenData::*callback) {
   Busy busy(*this);
   const std::uint32_t serial = t.serial;
   SmallFunction<void()> running = std::move(t.*callback);
@@ -760,9 +757,8 @@ void TweenManager::TryRun(std::uint32_t run) {
     return;
   }
   if (t.kind != TweenKind::Float || !t.delayComplete || !t.startupDone || !t.started ||
-      !t.applied || t.hasTarget || t.hasLink ||
-      ((t.hooks & TweenData::kOnUpdate) != 0 && t.onUpdate) || !(t.duration > 0.0) ||
-      !IsFloat(t.fromScalar) || !IsFloat(t.toScalar)) {
+      !t.applied || t.hasTarget || t.hasLink || HasCallback<&TweenData::onUpdate>(t) ||
+      !(t.duration > 0.0) || !IsFloat(t.fromScalar) || !IsFloat(t.toScalar)) {
     return;
   }
   std::uint8_t state = TweenRun::kOn | late;
@@ -861,7 +857,7 @@ void TweenManager::Step(TweenData& t, double dt) {
   if (!t.started) {
     t.started = true;
     const std::uint32_t epoch = t.epoch;
-    Fire(t, &TweenData::onStart, TweenData::kOnStart);
+    Fire<&TweenData::onStart>(t);
     if (!t.alive || t.epoch != epoch || !t.playing) return;
   }
   const double full = FullDuration(t);
@@ -1009,7 +1005,7 @@ void TweenManager::GotoChild(TweenData& child, double position, Mode mode) {
   }
   if (mode != Mode::Silent && !child.started) {
     child.started = true;
-    Fire(child, &TweenData::onStart, TweenData::kOnStart);
+    Fire<&TweenData::onStart>(child);
     if (!child.alive) return;
   }
   Goto(child, position, mode);
@@ -1034,15 +1030,15 @@ void TweenManager::TweenerGoto(TweenData& t, double position, Mode mode) {
 void TweenManager::FireLoopCallbacks(TweenData& t, int previousLoops, bool wasComplete, Mode mode) {
   if (mode == Mode::Silent) return;
   const bool completing = t.complete && !wasComplete;
-  const bool updates = (t.hooks & TweenData::kOnUpdate) != 0 && t.onUpdate;
+  const bool updates = HasCallback<&TweenData::onUpdate>(t);
   if (!updates && t.completedLoops == previousLoops && !completing) return;
   const std::uint32_t epoch = t.epoch;
   auto stillOn = [&] { return t.alive && t.epoch == epoch; };
-  Fire(t, &TweenData::onUpdate, TweenData::kOnUpdate);
+  Fire<&TweenData::onUpdate>(t);
   for (int loop = previousLoops; loop < t.completedLoops && stillOn(); ++loop) {
-    Fire(t, &TweenData::onStepComplete, TweenData::kOnStepComplete);
+    Fire<&TweenData::onStepComplete>(t);
   }
-  if (stillOn() && completing) Fire(t, &TweenData::onComplete, TweenData::kOnComplete);
+  if (stillOn() && completing) Fire<&TweenData::onComplete>(t);
 }
 
 void TweenManager::SequenceGoto(TweenData& s, double position, Mode mode) {
@@ -1070,7 +1066,7 @@ void TweenManager::SequenceGoto(TweenData& s, double position, Mode mode) {
     Cycle(s, Mapped(s, a), Mapped(s, {a.loop, s.duration, false}), mode, inclusive);
     for (int loop = a.loop + 1; loop <= b.loop && stillOn(); ++loop) {
       if (mode != Mode::Silent) {
-        Fire(s, &TweenData::onStepComplete, TweenData::kOnStepComplete);
+        Fire<&TweenData::onStepComplete>(s);
         if (!stillOn()) return;
       }
       const double local = loop == b.loop ? b.local : s.duration;
@@ -1086,10 +1082,10 @@ void TweenManager::SequenceGoto(TweenData& s, double position, Mode mode) {
   // Moved back to the start: the next forward move fires the start callbacks again.
   s.applied = position > 0.0 || previous <= 0.0;
   if (mode == Mode::Silent) return;
-  Fire(s, &TweenData::onUpdate, TweenData::kOnUpdate);
+  Fire<&TweenData::onUpdate>(s);
   if (!stillOn() || !s.complete || wasComplete) return;
-  Fire(s, &TweenData::onStepComplete, TweenData::kOnStepComplete);
-  if (stillOn()) Fire(s, &TweenData::onComplete, TweenData::kOnComplete);
+  Fire<&TweenData::onStepComplete>(s);
+  if (stillOn()) Fire<&TweenData::onComplete>(s);
 }
 
 // Moves a sequence's children from timeline time `from` to `to` within one loop:
@@ -1110,7 +1106,7 @@ void TweenManager::Cycle(TweenData& s, double from, double to, Mode mode, bool i
       if (start > to) break;
       if (child.kind == TweenKind::Callback) {
         if (mode == Mode::Update && (start > from || (inclusive && start == from)) && start <= to) {
-          Fire(child, &TweenData::onComplete, TweenData::kOnComplete);
+          Fire<&TweenData::onComplete>(child);
         }
         continue;
       }
@@ -1244,7 +1240,7 @@ void TweenManager::Complete(const Tween& h) {
   }
   if (!t->started) {
     t->started = true;
-    Fire(*t, &TweenData::onStart, TweenData::kOnStart);
+    Fire<&TweenData::onStart>(*t);
     if (!t->alive || t->epoch != epoch) return;
   }
   GotoTop(*t, FullDuration(*t), Mode::Jump);

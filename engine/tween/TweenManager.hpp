@@ -138,7 +138,11 @@ class TweenManager final : public WorldService {
   void KillInternal(TweenData& t, bool fireOnKill);
   void KillChildren(TweenData& t);
   void UpdateLateCount(TweenData& t);
-  void Fire(TweenData& t, SmallFunction<void()> TweenData::*callback, std::uint8_t hook);
+  template <Tween::Callback TweenData::*Callback>
+  void Fire(TweenData& t) {
+    if (HasCallback<Callback>(t)) RunCallback(t, Callback);
+  }
+  void RunCallback(TweenData& t, Tween::Callback TweenData::*callback);
 
   // The tight loop's side (Advance).
   static bool StepRun(TweenRun& r, double dt);

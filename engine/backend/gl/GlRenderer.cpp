@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "engine/backend/gl/Gl.hpp"
 #include "engine/core/Log.hpp"
@@ -16,6 +17,12 @@ namespace {
 
 // GPU copies not drawn for this many frames are freed.
 constexpr std::uint64_t kEvictAfterFrames = 300;
+
+// The glow colour a material's instances carry: only the lit program glows.
+Vector4 GlowOf(const Material& material) {
+  return material.ShaderName() == "Lit" ? material.GetColor(shader_ids::GlowColor()).ToVector4()
+                                        : Vector4(0.0f);
+}
 
 // Room for the game's particle and beam pictures many times over.
 constexpr Vector2Int kWorldAtlasSize{1024, 512};
@@ -396,24 +403,26 @@ bool GlRenderer::Init(int samples, std::string* error) {
   glGenVertexArrays(1, &quadVao_);
   glBindVertexArray(quadVao_);
   glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                        Offset(offsetof(QuadVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                        Offset(offsetof(QuadVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
-                        Offset(offsetof(QuadVertex, rgba)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                        Offset(offsetof(QuadVertex, sdf)));
-  glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 4, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(QuadVertex),
-                        Offset(offsetof(QuadVertex, place)));
-  glEnableVertexAttribArray(5);
-  glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(QuadVertex),
-                        Offset(offsetof(QuadVertex, repeat)));
+  // The shader's aPosition, aUv, aColor, aSdf, aPlace and aFlags, in order.
+  struct QuadAttribute {
+    GLint size;
+    GLenum type;
+    GLboolean normalized;
+    std::size_t offset;
+  };
+  const QuadAttribute attributes[] = {
+      {3, GL_FLOAT, GL_FALSE, offsetof(QuadVertex, position)},
+      {2, GL_FLOAT, GL_FALSE, offsetof(QuadVertex, uv)},
+      {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(QuadVertex, rgba)},
+      {1, GL_FLOAT, GL_FALSE, offsetof(QuadVertex, sdf)},
+      {4, GL_UNSIGNED_SHORT, GL_FALSE, offsetof(QuadVertex, place)},
+      {4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(QuadVertex, repeat)},
+  };
+  for (GLuint i = 0; i < std::size(attributes); ++i) {
+    const QuadAttribute& a = attributes[i];
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, a.size, a.type, a.normalized, sizeof(QuadVertex), Offset(a.offset));
+  }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
   glBindVertexArray(0);
 
@@ -544,6 +553,11 @@ void GlRenderer::ApplyBlend(BlendMode blend) {
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
       glDepthMask(GL_FALSE);
       break;
+    case BlendMode::Premultiplied:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+      break;
   }
 }
 
@@ -668,9 +682,7 @@ void GlRenderer::DrawMeshBatch(const Mesh& mesh, const Material& material,
                                const Texture* mainTexture, BlendMode blend,
                                std::span<const InstanceData> instances) {
   if (instances.empty() || mesh.Indices().empty()) return;
-  const bool lit = material.ShaderName() == "Lit";
-  glows_.assign(instances.size(),
-                lit ? material.GetColor(shader_ids::GlowColor()).ToVector4() : Vector4(0.0f));
+  glows_.assign(instances.size(), GlowOf(material));
   DrawInstances(mesh, material, mainTexture, blend, instances);
 }
 
@@ -686,10 +698,7 @@ void GlRenderer::DrawMeshBatches(std::span<const MeshBatch* const> batches) {
   glows_.clear();
   for (const MeshBatch* b : batches) {
     groupInstances_.insert(groupInstances_.end(), b->instances.begin(), b->instances.end());
-    const bool lit = b->material->ShaderName() == "Lit";
-    const Vector4 glow =
-        lit ? b->material->GetColor(shader_ids::GlowColor()).ToVector4() : Vector4(0.0f);
-    glows_.insert(glows_.end(), b->instances.size(), glow);
+    glows_.insert(glows_.end(), b->instances.size(), GlowOf(*b->material));
   }
   if (groupInstances_.empty() || first.mesh->Indices().empty()) return;
   DrawInstances(*first.mesh, *first.material, first.mainTexture.get(), first.blend,
@@ -816,7 +825,7 @@ void GlRenderer::QueueWorldAtlasQuads(std::span<const QuadVertex> quads,
   if (pendingSpace_ != QuadSpace::World || pendingTexture_ != worldAtlas_.Name()) Flush();
   pendingSpace_ = QuadSpace::World;
   pendingTexture_ = worldAtlas_.Name();
-  pendingBlend_ = BlendMode::Transparent;  // premultiplied, as Flush knows from the atlas
+  pendingBlend_ = BlendMode::Premultiplied;  // the shader premultiplies atlas world quads
   pendingClipped_ = false;
   const std::size_t first = pending_.size();
   pending_.insert(pending_.end(), quads.begin(), quads.end());
@@ -955,14 +964,7 @@ void GlRenderer::Flush() {
     glEnable(GL_SCISSOR_TEST);
     glScissor(x0, y0, x1 - x0, y1 - y0);
   }
-  if (worldAtlas) {
-    // Premultiplied colour: alpha-blended quads leave their alpha, additive ones none.
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-  } else {
-    ApplyBlend(pendingBlend_ == BlendMode::Opaque ? BlendMode::Transparent : pendingBlend_);
-  }
+  ApplyBlend(pendingBlend_ == BlendMode::Opaque ? BlendMode::Transparent : pendingBlend_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, pendingTexture_);
   glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);

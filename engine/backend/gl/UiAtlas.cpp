@@ -51,18 +51,22 @@ bool UiAtlas::Init(const FontAtlas& font) {
   if (shelvesX_ + kMaxSide + 2 * kGutter > width_) return false;
   fontScale_ = {static_cast<float>(font.Width()) / static_cast<float>(width_),
                 static_cast<float>(font.Height()) / static_cast<float>(height_)};
-  glGenTextures(1, &name_);
-  glBindTexture(GL_TEXTURE_2D, name_);
-  glTexStorage2D(GL_TEXTURE_2D, kLevels, GL_RGBA8, width_, height_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels - 1);
   // The filters of a bilinear image with mipmaps; the others sample level 0 only.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  MakeTexture(kLevels, GL_LINEAR_MIPMAP_NEAREST);
   fontVersion_ = 0;
   SyncFont(font);
   return true;
+}
+
+void UiAtlas::MakeTexture(int levels, int minFilter) {
+  glGenTextures(1, &name_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width_, height_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 bool UiAtlas::InitWorld(int width, int height) {
@@ -73,13 +77,8 @@ bool UiAtlas::InitWorld(int width, int height) {
   if (shelvesX_ + kMaxSide + 2 * kGutter > width_ || kMaxSide + 2 * kGutter > height_) {
     return false;
   }
-  glGenTextures(1, &name_);
-  glBindTexture(GL_TEXTURE_2D, name_);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width_, height_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  world_ = true;
+  MakeTexture(1, GL_LINEAR);
   scratch_.assign(static_cast<std::size_t>(kGutter) * kGutter * 4, 255);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kGutter, kGutter, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -96,6 +95,7 @@ void UiAtlas::Shutdown() {
   entries_.clear();
   nextShelfY_ = 0;
   fontVersion_ = 0;
+  world_ = false;
 }
 
 bool UiAtlas::Fits(const Texture& t) {
@@ -121,7 +121,7 @@ const UiAtlas::Place* UiAtlas::Find(const Texture& texture) {
   if (found != entries_.end() && found->second.version == texture.Version()) {
     return found->second.packed ? &found->second.place : nullptr;
   }
-  if (!Fits(texture) && !FitsWorld(texture)) return nullptr;
+  if (!(world_ ? FitsWorld(texture) : Fits(texture))) return nullptr;
   Entry& e = entries_[texture.Id()];
   e.version = texture.Version();
   if (!e.packed || e.place.width != texture.Width() || e.place.height != texture.Height()) {

@@ -91,6 +91,8 @@ class UiAtlas {
   };
   bool Allocate(int width, int height, Place& place);
   void Upload(const Texture& texture, const Place& place);
+  // The GL texture of width_ x height_, clamped, bilinear when magnified.
+  void MakeTexture(int levels, int minFilter);
 
   std::uint32_t name_ = 0;
   int width_ = 0;
@@ -99,6 +101,7 @@ class UiAtlas {
   int nextShelfY_ = 0;
   Vector2 fontScale_{1.0f};
   Vector2 solidUv_{0.0f};
+  bool world_ = false;  // made by InitWorld: packs what FitsWorld allows, else what Fits does
   std::uint64_t fontVersion_ = 0;
   std::vector<Shelf> shelves_;
   std::unordered_map<std::uint64_t, Entry> entries_;  // by Texture::Id

@@ -79,9 +79,10 @@ void WorldDrawer::DrawView(World& world, GlRenderer& renderer, const RenderView&
 }
 
 void WorldDrawer::DrawOpaque(GlRenderer& renderer) {
-  // Batches of one queue that the renderer can draw together (blocks of every
-  // kind are one mesh in materials that differ in colours only) go out as one
-  // draw, where the first of them came. Opaque order matters only between queues,
+  // Batches of one queue that the renderer can draw together (one mesh in
+  // materials that differ in colours only; the game's block kinds each have a
+  // mesh of their own, so they do not share) go out as one draw, where the
+  // first of them came. Opaque order matters only between queues,
   // and batches come sorted by queue, so a group never reaches past its own.
   const auto opaque = list_.OpaqueBatches();
   grouped_.assign(opaque.size(), false);

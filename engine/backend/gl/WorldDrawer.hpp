@@ -36,11 +36,11 @@ class WorldDrawer {
 
   CanvasDrawer canvases_;
   RenderList list_;
-  std::vector<Camera*> cameras_;   // this frame's, in drawing order
-  std::vector<QuadVertex> quads_;  // scratch, reused every frame
-  std::vector<QuadState> states_;  // likewise
-  std::vector<const MeshBatch*> group_;
-  std::vector<bool> grouped_;
+  std::vector<Camera*> cameras_;         // this frame's, in drawing order
+  std::vector<QuadVertex> quads_;        // scratch, reused every frame
+  std::vector<QuadState> states_;        // likewise
+  std::vector<const MeshBatch*> group_;  // scratch of DrawOpaque: one draw's batches
+  std::vector<bool> grouped_;            // likewise: batches drawn with an earlier one
 };
 
 }  // namespace engine
